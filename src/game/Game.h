@@ -1,0 +1,71 @@
+// The rules of one game: the field, the falling and the next figure, landing and score.
+#pragma once
+
+#include <cstdint>
+
+#include "game/Display.h"
+#include "game/Field.h"
+#include "game/Figures.h"
+#include "game/RandomSource.h"
+
+namespace brusko {
+
+struct GameState {
+  FieldMatrix Field;
+  // The falling figure; box cell (i, j) lies on row PosY + i − 1, column PosX + j − 1.
+  int CurShape = 1;
+  int CurRotation = 1;
+  TFigureCells CurCells{};
+  TColor CurColor = 0;
+  int PosX = 0;
+  int PosY = 0;
+  // The figure shown in the preview.
+  int NextShape = 1;
+  int NextRotation = 1;
+  TFigureCells NextCells{};
+  TColor NextColor = 0;
+  std::int32_t Score = 0;
+};
+
+// Every change is painted at once, cell by cell, on the display's surfaces; nothing is
+// ever redrawn as a whole. The moves do not test: callers ask the matching Can... first.
+class Game {
+ public:
+  Game(Display& display, RandomSource& random) : display_(display), random_(random) {}
+
+  void ChooseNextFigure();
+
+  void TakeNextFigure();
+  void DrawFigure();
+  void EraseFigure();
+  bool CanMoveLeft() const;
+  bool CanMoveRight() const;
+  bool CanMoveDown() const;
+  bool CanRotate() const;
+  void MoveLeft();
+  void MoveRight();
+  void MoveDown();
+  void RotateFigure();
+  void FixFigure();
+
+  void LandFigure();
+  void ClearFullLines();
+  bool IsGameOver() const;
+  void SetSpeed(std::uint8_t level);
+  void NewGame();
+
+  const GameState& State() const { return state_; }
+  // For tests that set up a field or a figure by hand.
+  GameState& State() { return state_; }
+
+ private:
+  bool Fits(const TFigureCells& cells, int posX, int posY) const;
+  void MoveTo(int posX, int posY);
+  void ShowScore();
+
+  Display& display_;
+  RandomSource& random_;
+  GameState state_;
+};
+
+}  // namespace brusko

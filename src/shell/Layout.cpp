@@ -1,0 +1,51 @@
+// The main window's layout arithmetic, each value computed from the ones before it.
+#include "shell/Layout.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "painting/CellPainting.h"
+
+namespace brusko {
+
+namespace {
+constexpr int FrameBorder = 3;
+constexpr int CaptionHeight = 19;
+constexpr int TwipsPerPixel = 15;
+}  // namespace
+
+MainWindowLayout LayOutMainWindow(int menuHeight) {
+  MainWindowLayout l;
+  l.Image1 = {2, 2, WellWidth, WellHeight};
+  l.Panel1 = {5, 5, l.Image1.width + 4, l.Image1.height + 4};
+  l.Image2 = {2, 2, PreviewSize, PreviewSize};
+  l.Panel2 = {l.Panel1.Right() + 10, 5, l.Image2.width + 4, l.Image2.width + 4};
+  const int labelLeft = l.Panel2.left;
+  l.Label1 = {labelLeft, l.Panel2.Bottom() + 10, Label1Size.width, Label1Size.height};
+  l.Label2 = {labelLeft, l.Label1.Bottom() + 10, Label2Size.width, Label2Size.height};
+  l.Label3 = {labelLeft, l.Label2.Bottom() + 10, Label3Size.width, Label3Size.height};
+  l.Outer = {l.Panel2.Right() + 28, l.Panel1.height + l.Panel1.top - menuHeight + 38};
+  return l;
+}
+
+std::optional<int> ParseMenuHeight(std::string_view value) {
+  int twips = 0;
+  const char* const end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, twips);
+  if (error != std::errc{} || stop != end) {
+    return std::nullopt;
+  }
+  return twips / TwipsPerPixel;  // C++ division truncates toward zero
+}
+
+Size ClientSize(const MainWindowLayout& layout, int menuHeight) {
+  return {layout.Outer.width - 2 * FrameBorder,
+          layout.Outer.height - 2 * FrameBorder - CaptionHeight + menuHeight};
+}
+
+Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter) {
+  return {std::max(mainWindowOuter.left + (mainWindowOuter.width - aboutBoxOuter.width) / 2, 0),
+          std::max(mainWindowOuter.top + (mainWindowOuter.height - aboutBoxOuter.height) / 2, 0)};
+}
+
+}  // namespace brusko

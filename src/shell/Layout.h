@@ -1,0 +1,69 @@
+// Where the main window's elements go, and how big the window is, in device pixels.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace brusko {
+
+// Left, top, width, height, relative to the parent's client area.
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct MainWindowLayout {
+  Box Image1;  // inside Panel1
+  Box Panel1;
+  Box Image2;  // inside Panel2
+  Box Panel2;
+  Box Label1;
+  Box Label2;
+  Box Label3;
+  // Outer size on the Windows desktop: frame, caption and menu bar included.
+  Size Outer;
+};
+
+// The labels' designed sizes; the layout moves them but keeps their size.
+inline constexpr Size Label1Size{68, 17};
+inline constexpr Size Label2Size{79, 17};
+inline constexpr Size Label3Size{79, 17};
+
+// menuHeight is the "MenuHeight" value already divided by 15: minus the menu bar's
+// height in pixels, as Windows keeps it (−18 for an 18-pixel bar).
+MainWindowLayout LayOutMainWindow(int menuHeight);
+
+// "MenuHeight" as Windows stores it, in negative twips ("-270"), divided by 15 with
+// the quotient truncated toward zero. Nothing for a value that is no decimal integer.
+std::optional<int> ParseMenuHeight(std::string_view value);
+
+// What an 18-pixel menu bar reads as; used where the value is missing or unreadable.
+inline constexpr int FallbackMenuHeight = -18;
+
+// The client area that the outer size leaves inside a classic single-border frame
+// (3-pixel border, 19-pixel caption) under the menu bar. Toolkits that size a window by
+// its client area use this, so the window looks the same there as on Windows.
+Size ClientSize(const MainWindowLayout& layout, int menuHeight);
+
+// Where the about box goes the first time it is shown: centred on the main window,
+// halves truncated toward zero, never left of or above the screen's origin.
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter);
+
+}  // namespace brusko
