@@ -26,6 +26,15 @@ void Surface::FillRect(Rect rect, TColor color) {
 }
 
 void Surface::Line(int x0, int y0, int x1, int y1, TColor color) {
+  // Every line a cell needs is straight across or down: a one-pixel fill paints those.
+  if (y0 == y1) {
+    FillRect(x0 <= x1 ? Rect{x0, y0, x1, y0 + 1} : Rect{x1 + 1, y0, x0 + 1, y0 + 1}, color);
+    return;
+  }
+  if (x0 == x1) {
+    FillRect(y0 <= y1 ? Rect{x0, y0, x0 + 1, y1} : Rect{x0, y1 + 1, x0 + 1, y0 + 1}, color);
+    return;
+  }
   // Bresenham, stopping one step short of the end point as a pen's line-to does.
   const Pixel pixel = ToPixel(color);
   const int dx = std::abs(x1 - x0);
@@ -52,7 +61,7 @@ void Surface::Line(int x0, int y0, int x1, int y1, TColor color) {
   // The box may hold the unpainted end point; showing one pixel too many is harmless.
   const Rect box{std::max(std::min(x0, x1), 0), std::max(std::min(y0, y1), 0),
                  std::min(std::max(x0, x1) + 1, width_), std::min(std::max(y0, y1) + 1, height_)};
-  if (!box.Empty() && (x0 != x1 || y0 != y1)) {
+  if (!box.Empty()) {
     AddDamage(box);
   }
 }
