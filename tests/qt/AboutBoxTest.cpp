@@ -1,0 +1,191 @@
+// The about box on an off-screen display: its elements, its keys and where it opens.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "ModalWatcher.h"
+#include "shell/AboutText.h"
+#include "shell/Layout.h"
+#include "shell/MakerDetails.h"
+#include "shell/ShellTexts.h"
+#include "shell/qt/QtText.h"
+#include "shell/qt/TForm1.h"
+#include "shell/qt/TForm2.h"
+#include "support/ScriptedRandom.h"
+
+namespace brusko {
+
+using testing::ModalWatcher;
+
+class AboutBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void elementsSitAtTheirPlaces_data();
+  void elementsSitAtTheirPlaces();
+  void showsTheTitleIconAndContacts();
+  void onlyTheButtonClosesIt_data();
+  void onlyTheButtonClosesIt();
+  void opensCentredThenWhereItWasLeft();
+
+ private:
+  template <typename T = QWidget>
+  T* Child(const char* name) const {
+    T* child = about_->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+      qFatal("no child named %s", name);
+    }
+    return child;
+  }
+
+  testing::ScriptedRandom random_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TForm2> about_;
+};
+
+void AboutBoxTest::init() {
+  form_ = std::make_unique<TForm1>(random_);
+  about_ = std::make_unique<TForm2>(form_.get());
+  form_->SetAboutBox(about_.get());
+  form_->SetTimerInterval(24 * 60 * 60 * 1000);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void AboutBoxTest::cleanup() {
+  about_.reset();
+  form_.reset();
+}
+
+void AboutBoxTest::elementsSitAtTheirPlaces_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+
+  const auto row = [](const char* name, const char* parent, QRect geometry) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry;
+  };
+  row("Panel2", "Form2", {14, 8, 243, 153});
+  row("Panel1", "Panel2", {8, 8, 48, 48});
+  row("Image1", "Panel1", {1, 1, 48, 48});
+  row("Bevel1", "Panel2", {8, 60, 225, 9});
+  row("Label3", "Panel2", {8, 74, 225, 71});
+  row("Button1", "Form2", {91, 168, 94, 17});
+}
+
+void AboutBoxTest::elementsSitAtTheirPlaces() {
+  QFETCH(QString, name);
+  QFETCH(QString, parent);
+  QFETCH(QRect, geometry);
+  const QWidget* element = Child(qPrintable(name));
+  QCOMPARE(element->parentWidget()->objectName(), parent);
+  QCOMPARE(element->geometry(), geometry);
+}
+
+void AboutBoxTest::showsTheTitleIconAndContacts() {
+  QCOMPARE(about_->windowTitle(), FromUtf8(texts::AboutCaption));
+  QCOMPARE(about_->size(), QSize(TForm2::ClientWidth, TForm2::ClientHeight));
+  QCOMPARE(about_->minimumSize(), about_->maximumSize());
+  QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  // The title label sizes itself to its text, from its designed top-left corner.
+  const auto* title = Child<QLabel>("Label1");
+  QCOMPARE(title->text(), FromUtf8(texts::Title));
+  QCOMPARE(title->pos(), QPoint(66, 15));
+  QCOMPARE(title->height(), title->sizeHint().height());
+  QVERIFY(title->width() >= title->sizeHint().width() - 2);
+  QVERIFY(title->geometry().right() < Child("Panel2")->width() - 1);  // clear of the bevel
+  QVERIFY(title->font().bold());
+  QCOMPARE(title->font().pointSize(), 16);
+
+  const QPixmap picture = Child<QLabel>("Image1")->pixmap();
+  QCOMPARE(picture.size(), QSize(48, 48));
+  QVERIFY(picture.hasAlphaChannel());
+
+  const auto* contacts = Child<QLabel>("Label3");
+  QCOMPARE(contacts->text(), FromUtf8(AboutContactText(maker::Name, maker::Url, maker::Email)));
+  QVERIFY(contacts->wordWrap());
+  QVERIFY(contacts->alignment().testFlag(Qt::AlignHCenter));
+
+  const auto* button = Child<QPushButton>("Button1");
+  QCOMPARE(button->text(), FromUtf8(texts::AboutButton));
+  QVERIFY(!button->isDefault());
+  QVERIFY(!button->autoDefault());
+}
+
+void AboutBoxTest::onlyTheButtonClosesIt_data() {
+  QTest::addColumn<int>("key");  // 0: the title bar's close box instead of a key
+  QTest::addColumn<bool>("closes");
+
+  QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+  QTest::newRow("Space") << int(Qt::Key_Space) << true;
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+  QTest::newRow("a letter") << int(Qt::Key_A) << false;
+  QTest::newRow("close box") << 0 << true;
+}
+
+void AboutBoxTest::onlyTheButtonClosesIt() {
+  QFETCH(int, key);
+  QFETCH(bool, closes);
+  QWidget* focused = nullptr;
+  bool closed = false;
+  ModalWatcher watcher([&](QWidget* modal) {
+    QVERIFY(QTest::qWaitForWindowActive(modal));
+    focused = QApplication::focusWidget();
+    if (key == 0) {
+      modal->close();
+    } else {
+      QTest::keyClick(modal->windowHandle(), static_cast<Qt::Key>(key));
+    }
+    closed = !modal->isVisible();
+    if (!closed) {
+      modal->findChild<QPushButton*>("Button1")->click();
+    }
+  });
+
+  form_->ShowAboutBox();
+
+  QCOMPARE(watcher.Handled(), 1);
+  QCOMPARE(focused, Child("Button1"));
+  QCOMPARE(closed, closes);
+  QVERIFY(!about_->isVisible());
+}
+
+void AboutBoxTest::opensCentredThenWhereItWasLeft() {
+  form_->move(140, 90);
+  QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(140, 90));
+  const QPoint movedTo(23, 57);
+  std::vector<QRect> shownAt;
+  ModalWatcher watcher([&](QWidget* modal) {
+    QVERIFY(QTest::qWaitForWindowExposed(modal));
+    shownAt.push_back(modal->frameGeometry());
+    if (shownAt.size() == 1) {
+      modal->move(movedTo);
+      QTRY_COMPARE(modal->frameGeometry().topLeft(), movedTo);
+    }
+    modal->findChild<QPushButton*>("Button1")->click();
+  });
+
+  form_->ShowAboutBox();
+  form_->move(300, 200);
+  QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(300, 200));
+  form_->ShowAboutBox();
+
+  QCOMPARE(shownAt.size(), std::size_t{2});
+  const QRect main(140, 90, form_->frameGeometry().width(), form_->frameGeometry().height());
+  const Point centred = CentreOnMainWindow({main.x(), main.y(), main.width(), main.height()},
+                                           {shownAt[0].width(), shownAt[0].height()});
+  QCOMPARE(shownAt[0].topLeft(), QPoint(centred.x, centred.y));
+  QCOMPARE(shownAt[1].topLeft(), movedTo);
+}
+
+}  // namespace brusko
+
+QTEST_MAIN(brusko::AboutBoxTest)
+#include "AboutBoxTest.moc"

@@ -1,0 +1,166 @@
+// The front end's small parts: key translation, bevels, the surface view and the fonts.
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+#include <vector>
+
+#include "painting/CellPainting.h"
+#include "shell/qt/BevelPanel.h"
+#include "shell/qt/Fonts.h"
+#include "shell/qt/KeyMapping.h"
+#include "shell/qt/SurfaceView.h"
+
+namespace {
+
+// A pixel in one of the bevel colours, or in the panel's fill.
+struct Expected {
+  int x;
+  int y;
+  QRgb color;
+};
+constexpr QRgb Fill = 0;  // stands for the palette's window colour
+constexpr QRgb H = brusko::BevelHighlight;
+constexpr QRgb S = brusko::BevelShadow;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(brusko::Key)
+Q_DECLARE_METATYPE(brusko::BevelCut)
+Q_DECLARE_METATYPE(std::vector<Expected>)
+
+namespace brusko {
+
+class WidgetsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keysTranslate_data();
+  void keysTranslate();
+  void bevelsPaintTheirEdges_data();
+  void bevelsPaintTheirEdges();
+  void etchedLineIsShadowOverHighlight();
+  void surfaceViewShowsTheSurfaceOneToOne();
+  void dialogFontCoversTheRussianTexts();
+};
+
+void WidgetsTest::keysTranslate_data() {
+  QTest::addColumn<int>("qtKey");
+  QTest::addColumn<Key>("key");
+
+  QTest::newRow("Pause") << int(Qt::Key_Pause) << Key::Pause;
+  QTest::newRow("Space") << int(Qt::Key_Space) << Key::Space;
+  QTest::newRow("Left") << int(Qt::Key_Left) << Key::Left;
+  QTest::newRow("Up") << int(Qt::Key_Up) << Key::Up;
+  QTest::newRow("Right") << int(Qt::Key_Right) << Key::Right;
+  QTest::newRow("Down") << int(Qt::Key_Down) << Key::Down;
+  // Keys that sit near the game's keys or share their Windows codes elsewhere.
+  QTest::newRow("F2") << int(Qt::Key_F2) << Key::Other;
+  QTest::newRow("Enter") << int(Qt::Key_Return) << Key::Other;
+  QTest::newRow("Home") << int(Qt::Key_Home) << Key::Other;
+  QTest::newRow("Print") << int(Qt::Key_Print) << Key::Other;
+  QTest::newRow("ASCII 37 (%)") << int(Qt::Key_Percent) << Key::Other;
+  QTest::newRow("ASCII 19") << 19 << Key::Other;
+  QTest::newRow("unknown") << int(Qt::Key_unknown) << Key::Other;
+}
+
+void WidgetsTest::keysTranslate() {
+  QFETCH(int, qtKey);
+  QFETCH(Key, key);
+  QCOMPARE(KeyFromQt(qtKey), key);
+}
+
+void WidgetsTest::bevelsPaintTheirEdges_data() {
+  QTest::addColumn<BevelCut>("outer");
+  QTest::addColumn<BevelCut>("inner");
+  QTest::addColumn<std::vector<Expected>>("pixels");
+
+  // A 10 × 8 panel: corners and mid-edges of each bevel, and the first pixel inside.
+  QTest::newRow("raised outer, lowered inner")
+      << BevelCut::Raised << BevelCut::Lowered
+      << std::vector<Expected>{{0, 0, H}, {8, 0, H}, {9, 0, S}, {0, 6, H}, {0, 7, S},
+                               {9, 7, S}, {5, 7, S}, {9, 4, S}, {1, 1, S}, {7, 1, S},
+                               {8, 1, H}, {1, 5, S}, {1, 6, H}, {8, 6, H}, {2, 2, Fill}};
+  QTest::newRow("lowered outer only")
+      << BevelCut::Lowered << BevelCut::None
+      << std::vector<Expected>{{0, 0, S}, {8, 0, S}, {9, 0, H},    {0, 6, S},
+                               {0, 7, H}, {9, 7, H}, {1, 1, Fill}, {8, 6, Fill}};
+  QTest::newRow("lowered inner only")
+      << BevelCut::None << BevelCut::Lowered
+      << std::vector<Expected>{{0, 0, S}, {9, 0, H}, {0, 7, H}, {9, 7, H}, {1, 1, Fill}};
+}
+
+void WidgetsTest::bevelsPaintTheirEdges() {
+  QFETCH(BevelCut, outer);
+  QFETCH(BevelCut, inner);
+  QFETCH(std::vector<Expected>, pixels);
+  BevelPanel panel(outer, inner, nullptr);
+  panel.resize(10, 8);
+  const QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb fill = panel.palette().window().color().rgb();
+  for (const Expected& p : pixels) {
+    const QRgb expected = p.color == Fill ? fill : p.color;
+    QVERIFY2(image.pixel(p.x, p.y) == expected,
+             qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                            .arg(p.x)
+                            .arg(p.y)
+                            .arg(image.pixel(p.x, p.y), 8, 16)
+                            .arg(expected, 8, 16)));
+  }
+}
+
+void WidgetsTest::etchedLineIsShadowOverHighlight() {
+  QWidget parent;
+  parent.resize(20, 20);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, Qt::darkGreen);
+  parent.setPalette(palette);
+  parent.setAutoFillBackground(true);
+  EtchedLine line(&parent);
+  line.setGeometry(0, 0, 20, 9);
+  const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (const int x : {0, 10, 19}) {
+    QCOMPARE(image.pixel(x, 0), BevelShadow);
+    QCOMPARE(image.pixel(x, 1), BevelHighlight);
+    // Below the line the parent shows through.
+    QCOMPARE(image.pixel(x, 2), QColor(Qt::darkGreen).rgb());
+  }
+}
+
+void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
+  Surface surface(2 * CellSize, 2 * CellSize, clGray);
+  DrawCell(1, 2, clRed, surface);
+  DrawCell(2, 1, clAqua, surface);
+  SurfaceView view(surface, nullptr);
+  QCOMPARE(view.size(), QSize(surface.Width(), surface.Height()));
+
+  const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(image.size(), view.size());
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      if (image.pixel(x, y) != Surface::ToPixel(surface.PixelAt(x, y))) {
+        QFAIL(qPrintable(QStringLiteral("differs at %1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+  // Showing the damage hands it over, so the next change starts afresh.
+  view.ShowDamage();
+  QVERIFY(surface.TakeDamage().Empty());
+}
+
+void WidgetsTest::dialogFontCoversTheRussianTexts() {
+  const QFont font = DialogFont();
+  QCOMPARE(font.pointSize(), 8);
+  const QFontMetrics metrics(font);
+  for (const QChar c : QStringLiteral("Очки: Скорость: Пауза! О программе ОК Разработчик")) {
+    QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+  }
+  if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"))) {
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("MS Sans Serif"));
+  }
+}
+
+}  // namespace brusko
+
+QTEST_MAIN(brusko::WidgetsTest)
+#include "WidgetsTest.moc"
