@@ -1,0 +1,101 @@
+// The main window's boxes and outer size, the menu bar height and the about box's place.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/Layout.h"
+
+namespace brusko {
+namespace {
+
+TEST(LayOutMainWindowTest, EveryBoxForAnEighteenPixelMenuBar) {
+  const MainWindowLayout l = LayOutMainWindow(-18);
+  EXPECT_EQ(l.Image1, (Box{2, 2, 150, 300}));
+  EXPECT_EQ(l.Panel1, (Box{5, 5, 154, 304}));
+  EXPECT_EQ(l.Image2, (Box{2, 2, 60, 60}));
+  EXPECT_EQ(l.Panel2, (Box{169, 5, 64, 64}));
+  EXPECT_EQ(l.Label1.left, 169);
+  EXPECT_EQ(l.Label1.top, 79);
+  EXPECT_EQ(l.Label2.left, 169);
+  EXPECT_EQ(l.Label2.top, 106);
+  EXPECT_EQ(l.Label3.left, 169);
+  EXPECT_EQ(l.Label3.top, 133);
+  EXPECT_EQ(l.Outer, (Size{261, 365}));
+}
+
+struct MenuHeightCase {
+  std::string_view value;
+  std::optional<int> menuHeight;
+  int outerHeight;  // only where the value reads
+};
+
+class ParseMenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {};
+
+TEST_P(ParseMenuHeightTest, TwipsToPixelsTruncatedTowardZero) {
+  const MenuHeightCase& c = GetParam();
+  const std::optional<int> parsed = ParseMenuHeight(c.value);
+  ASSERT_EQ(parsed, c.menuHeight) << '"' << c.value << '"';
+  if (parsed) {
+    EXPECT_EQ(LayOutMainWindow(*parsed).Outer, (Size{261, c.outerHeight}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParseMenuHeightTest,
+    ::testing::Values(MenuHeightCase{"-270", -18, 365}, MenuHeightCase{"-285", -19, 366},
+                      // −19.33 truncates to −19, not down to −20.
+                      MenuHeightCase{"-290", -19, 366}, MenuHeightCase{"-299", -19, 366},
+                      MenuHeightCase{"abc", std::nullopt, 0}, MenuHeightCase{"", std::nullopt, 0},
+                      MenuHeightCase{"-", std::nullopt, 0}, MenuHeightCase{"12x", std::nullopt, 0},
+                      MenuHeightCase{"99999999999", std::nullopt, 0},
+                      MenuHeightCase{"-99999999999", std::nullopt, 0}));
+
+TEST(ClientSizeTest, ShowsBothPanelsAndAllLabelsWholeWhateverTheMenuBar) {
+  const Size reference = ClientSize(LayOutMainWindow(-18), -18);
+  for (const int menuHeight : {-18, -19, -25, FallbackMenuHeight}) {
+    SCOPED_TRACE(menuHeight);
+    const MainWindowLayout l = LayOutMainWindow(menuHeight);
+    const Size client = ClientSize(l, menuHeight);
+    // The window grows with the menu bar; the area below it stays the same.
+    EXPECT_EQ(client, reference);
+    for (const Box& box : {l.Panel1, l.Panel2, l.Label1, l.Label2, l.Label3}) {
+      EXPECT_GE(box.left, 0);
+      EXPECT_GE(box.top, 0);
+      EXPECT_LE(box.Right(), client.width);
+      EXPECT_LE(box.Bottom(), client.height);
+    }
+  }
+}
+
+struct CentreCase {
+  const char* name;
+  Box mainWindow;
+  Size aboutBox;
+  Point expected;
+};
+
+class CentreOnMainWindowTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentreOnMainWindowTest, HalvesTruncateTowardZeroAndStopAtZero) {
+  const CentreCase& c = GetParam();
+  const Point p = CentreOnMainWindow(c.mainWindow, c.aboutBox);
+  EXPECT_EQ(p.x, c.expected.x);
+  EXPECT_EQ(p.y, c.expected.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CentreOnMainWindowTest,
+                         ::testing::Values(
+                             // 225 + 17 / 2 and 134 + 145 / 2.
+                             CentreCase{"SmallerBox", {225, 134, 261, 365}, {244, 220}, {233, 206}},
+                             // (261 − 280) / 2 is −9, not −10; (365 − 400) / 2 is −17, not −18.
+                             CentreCase{
+                                 "WiderTallerBox", {225, 134, 261, 365}, {280, 400}, {216, 117}},
+                             // 10 − 9 and 18 − 17 leave 1; rounding down first would give 0.
+                             CentreCase{"NearTheEdge", {10, 18, 261, 365}, {280, 400}, {1, 1}},
+                             CentreCase{"OffTheTopLeft", {-40, -30, 261, 365}, {280, 400}, {0, 0}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace brusko
