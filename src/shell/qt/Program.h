@@ -1,0 +1,27 @@
+// The running program: Qt's own captions in the desktop's language, the main window with
+// its first game, and the about box held ready.
+#pragma once
+
+#include <QTranslator>
+
+#include "shell/qt/TForm1.h"
+#include "shell/qt/TForm2.h"
+
+namespace brusko {
+
+// Built once the QApplication exists; lives until its event loop ends.
+class Program {
+ public:
+  Program();
+
+  TForm1& Form1() { return form1_; }
+  // Shows the main window at its designed place on the screen.
+  void Show();
+
+ private:
+  QTranslator qtTranslator_;
+  TForm1 form1_;
+  TForm2 form2_{&form1_};
+};
+
+}  // namespace brusko
