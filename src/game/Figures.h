@@ -85,11 +85,13 @@ constexpr const TFigureCells& Figures(int shape, int rotation) {
 }
 
 // The orientation a turn leads to: always forward, 4 wrapping to 1.
-constexpr int NextRotationAfter(int rotation) { return rotation < RotationCount ? rotation + 1 : 1; }
+constexpr int NextRotationAfter(int rotation) {
+  return rotation < RotationCount ? rotation + 1 : 1;
+}
 
 inline constexpr std::array<TColor, ColorCount> FigureColors{
-    clAqua, clBlue, clFuchsia, clGreen, clLime, clMaroon,
-    clNavy, clOlive, clPurple, clRed, clTeal, clYellow,
+    clAqua, clBlue,  clFuchsia, clGreen, clLime, clMaroon,
+    clNavy, clOlive, clPurple,  clRed,   clTeal, clYellow,
 };
 
 }  // namespace brusko

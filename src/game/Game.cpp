@@ -29,8 +29,7 @@ void Game::TakeNextFigure() {
 
   Surface& preview = display_.PreviewSurface();
   ClearSurface(preview);
-  ForEachBlock(state_.NextCells,
-               [&](int i, int j) { DrawCell(i, j, state_.NextColor, preview); });
+  ForEachBlock(state_.NextCells, [&](int i, int j) { DrawCell(i, j, state_.NextColor, preview); });
 }
 
 void Game::DrawFigure() {
@@ -57,9 +56,15 @@ bool Game::Fits(const TFigureCells& cells, int posX, int posY) const {
   return fits;
 }
 
-bool Game::CanMoveLeft() const { return Fits(state_.CurCells, state_.PosX - 1, state_.PosY); }
-bool Game::CanMoveRight() const { return Fits(state_.CurCells, state_.PosX + 1, state_.PosY); }
-bool Game::CanMoveDown() const { return Fits(state_.CurCells, state_.PosX, state_.PosY + 1); }
+bool Game::CanMoveLeft() const {
+  return Fits(state_.CurCells, state_.PosX - 1, state_.PosY);
+}
+bool Game::CanMoveRight() const {
+  return Fits(state_.CurCells, state_.PosX + 1, state_.PosY);
+}
+bool Game::CanMoveDown() const {
+  return Fits(state_.CurCells, state_.PosX, state_.PosY + 1);
+}
 
 bool Game::CanRotate() const {
   return Fits(Figures(state_.CurShape, NextRotationAfter(state_.CurRotation)), state_.PosX,
@@ -73,9 +78,15 @@ void Game::MoveTo(int posX, int posY) {
   DrawFigure();
 }
 
-void Game::MoveLeft() { MoveTo(state_.PosX - 1, state_.PosY); }
-void Game::MoveRight() { MoveTo(state_.PosX + 1, state_.PosY); }
-void Game::MoveDown() { MoveTo(state_.PosX, state_.PosY + 1); }
+void Game::MoveLeft() {
+  MoveTo(state_.PosX - 1, state_.PosY);
+}
+void Game::MoveRight() {
+  MoveTo(state_.PosX + 1, state_.PosY);
+}
+void Game::MoveDown() {
+  MoveTo(state_.PosX, state_.PosY + 1);
+}
 
 void Game::RotateFigure() {
   // Turns on the spot, pivoting on the fixed box; a turn that does not fit is refused

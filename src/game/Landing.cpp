@@ -1,4 +1,5 @@
 // Landing a figure, clearing full rows, score, speed, the end of a game and a new one.
+#include <array>
 #include <string>
 
 #include "game/Game.h"
@@ -10,12 +11,21 @@ namespace brusko {
 namespace {
 constexpr int PointsPerRow = 10;
 
+// The score at which each level begins, highest first.
+struct SpeedThreshold {
+  std::int32_t score;
+  std::uint8_t level;
+};
+constexpr std::array<SpeedThreshold, 4> SpeedThresholds{
+    {{10000, 5}, {3000, 4}, {1000, 3}, {300, 2}}};
+
 // The level for a score, or 0 below the first threshold, where the level is left alone.
 std::uint8_t SpeedLevelFor(std::int32_t score) {
-  if (score >= 10000) return 5;
-  if (score >= 3000) return 4;
-  if (score >= 1000) return 3;
-  if (score >= 300) return 2;
+  for (const SpeedThreshold& threshold : SpeedThresholds) {
+    if (score >= threshold.score) {
+      return threshold.level;
+    }
+  }
   return 0;
 }
 }  // namespace

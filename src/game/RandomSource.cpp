@@ -16,8 +16,12 @@ void ClockRandom::Randomize() {
   engine_.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
 }
 
-int ClockRandom::Random(int n) { return Uniform(engine_, n); }
+int ClockRandom::Random(int n) {
+  return Uniform(engine_, n);
+}
 
-int SeededRandom::Random(int n) { return Uniform(engine_, n); }
+int SeededRandom::Random(int n) {
+  return Uniform(engine_, n);
+}
 
 }  // namespace brusko

@@ -3,8 +3,7 @@
 
 namespace brusko {
 
-std::string AboutContactText(std::string_view maker, std::string_view url,
-                             std::string_view email) {
+std::string AboutContactText(std::string_view maker, std::string_view url, std::string_view email) {
   std::string text = "Разработчик - ";
   text += maker;
   text += "\n\nURL: ";

@@ -7,7 +7,6 @@
 namespace brusko {
 
 // Five lines: the maker, a blank, the web address, a blank, the e-mail address.
-std::string AboutContactText(std::string_view maker, std::string_view url,
-                             std::string_view email);
+std::string AboutContactText(std::string_view maker, std::string_view url, std::string_view email);
 
 }  // namespace brusko

@@ -14,7 +14,9 @@ void MainWindowHandlers::StepDown() {
   }
 }
 
-void MainWindowHandlers::Timer1Timer() { StepDown(); }
+void MainWindowHandlers::Timer1Timer() {
+  StepDown();
+}
 
 void MainWindowHandlers::FormKeyDown(Key key) {
   if (game_.IsGameOver()) {
@@ -71,9 +73,13 @@ void MainWindowHandlers::mnuNewClick() {
   }
 }
 
-void MainWindowHandlers::mnuExitClick() { window_.CloseMainWindow(); }
+void MainWindowHandlers::mnuExitClick() {
+  window_.CloseMainWindow();
+}
 
 // The game is not paused for the about box: a running game goes on beneath it.
-void MainWindowHandlers::mnuAboutClick() { window_.ShowAboutBox(); }
+void MainWindowHandlers::mnuAboutClick() {
+  window_.ShowAboutBox();
+}
 
 }  // namespace brusko

@@ -54,9 +54,7 @@ class FakeDisplay final : public Display {
   Surface& WellSurface() override { return well; }
   Surface& PreviewSurface() override { return preview; }
 
-  const std::string& Label(LabelId label) const {
-    return labels[static_cast<std::size_t>(label)];
-  }
+  const std::string& Label(LabelId label) const { return labels[static_cast<std::size_t>(label)]; }
 
   std::string labels[3];
   CountingTimerDriver driver;
