@@ -12,6 +12,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 # The Qt libraries are found by dpkg-shlibdeps; the rest is what the windows look for at
 # run time: Qt's Russian button captions and the fonts the windows name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt only recommends its platform plugins, and without one no window can open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation, fonts-wine")
 
 include(CPack)
