@@ -101,7 +101,7 @@ void AboutBoxTest::showsTheTitleIconAndContacts() {
   QVERIFY(title->width() >= title->sizeHint().width() - 2);
   QVERIFY(title->geometry().right() < Child("Panel2")->width() - 1);  // clear of the bevel
   QVERIFY(title->font().bold());
-  QCOMPARE(title->font().pointSize(), 16);
+  QCOMPARE(title->font().pixelSize(), 21);
 
   const QPixmap picture = Child<QLabel>("Image1")->pixmap();
   QCOMPARE(picture.size(), QSize(48, 48));

@@ -150,7 +150,7 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {
   const QFont font = DialogFont();
-  QCOMPARE(font.pointSize(), 8);
+  QCOMPARE(font.pixelSize(), 11);
   const QFontMetrics metrics(font);
   for (const QChar c : QStringLiteral("Очки: Скорость: Пауза! О программе ОК Разработчик")) {
     QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));

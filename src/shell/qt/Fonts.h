@@ -5,12 +5,12 @@
 
 namespace brusko {
 
-// "MS Sans Serif", 8 points: the main window, its labels and the about box. Wine's bitmap
+// "MS Sans Serif", 8 points at 96 pixels per inch: the main window, its labels and the about box. Wine's bitmap
 // clone is used where it is installed; elsewhere the name falls back to the desktop's
 // sans-serif font.
 QFont DialogFont();
 
-// Arial, 16 points, bold: the program's name in the about box. Fontconfig maps Arial to a
+// Arial, 16 points at 96 pixels per inch, bold: the program's name in the about box. Fontconfig maps Arial to a
 // metric-compatible face such as Liberation Sans.
 QFont AboutTitleFont();
 
