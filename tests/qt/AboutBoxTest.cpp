@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ElementPlaces.h"
 #include "ModalWatcher.h"
 #include "shell/AboutText.h"
 #include "shell/Layout.h"
@@ -16,6 +17,9 @@
 
 namespace brusko {
 
+using testing::AddElementPlace;
+using testing::AddElementPlaceColumns;
+using testing::CheckElementPlace;
 using testing::ModalWatcher;
 
 class AboutBoxTest : public QObject {
@@ -62,28 +66,17 @@ void AboutBoxTest::cleanup() {
 }
 
 void AboutBoxTest::elementsSitAtTheirPlaces_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("parent");
-  QTest::addColumn<QRect>("geometry");
-
-  const auto row = [](const char* name, const char* parent, QRect geometry) {
-    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry;
-  };
-  row("Panel2", "Form2", {14, 8, 243, 153});
-  row("Panel1", "Panel2", {8, 8, 48, 48});
-  row("Image1", "Panel1", {1, 1, 48, 48});
-  row("Bevel1", "Panel2", {8, 60, 225, 9});
-  row("Label3", "Panel2", {8, 74, 225, 71});
-  row("Button1", "Form2", {91, 168, 94, 17});
+  AddElementPlaceColumns();
+  AddElementPlace("Panel2", "Form2", {14, 8, 243, 153});
+  AddElementPlace("Panel1", "Panel2", {8, 8, 48, 48});
+  AddElementPlace("Image1", "Panel1", {1, 1, 48, 48});
+  AddElementPlace("Bevel1", "Panel2", {8, 60, 225, 9});
+  AddElementPlace("Label3", "Panel2", {8, 74, 225, 71});
+  AddElementPlace("Button1", "Form2", {91, 168, 94, 17});
 }
 
 void AboutBoxTest::elementsSitAtTheirPlaces() {
-  QFETCH(QString, name);
-  QFETCH(QString, parent);
-  QFETCH(QRect, geometry);
-  const QWidget* element = Child(qPrintable(name));
-  QCOMPARE(element->parentWidget()->objectName(), parent);
-  QCOMPARE(element->geometry(), geometry);
+  CheckElementPlace(*about_);
 }
 
 void AboutBoxTest::showsTheTitleIconAndContacts() {

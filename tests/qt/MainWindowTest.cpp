@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ElementPlaces.h"
 #include "KeyEvents.h"
 #include "ModalWatcher.h"
 #include "game/Texts.h"
@@ -25,6 +26,9 @@ namespace brusko {
 namespace {
 
 using testing::HoldKey;
+using testing::AddElementPlace;
+using testing::AddElementPlaceColumns;
+using testing::CheckElementPlace;
 using testing::ModalWatcher;
 
 // ".X.. / XXX." in its first orientation; it can turn and move both ways where it enters.
@@ -335,30 +339,18 @@ void MainWindowTest::exitClosesWithoutAsking() {
 }
 
 void MainWindowTest::elementsSitAtTheirPlaces_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("parent");
-  QTest::addColumn<QRect>("geometry");
-
-  const auto row = [](const char* name, const char* parent, QRect geometry) {
-    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry;
-  };
-  row("Panel1", "ClientArea", {5, 5, 154, 304});
-  row("Image1", "Panel1", {2, 2, 150, 300});
-  row("Panel2", "ClientArea", {169, 5, 64, 64});
-  row("Image2", "Panel2", {2, 2, 60, 60});
-  row("Label1", "ClientArea", {169, 79, 68, 17});
-  row("Label2", "ClientArea", {169, 106, 79, 17});
-  row("Label3", "ClientArea", {169, 133, 79, 17});
+  AddElementPlaceColumns();
+  AddElementPlace("Panel1", "ClientArea", {5, 5, 154, 304});
+  AddElementPlace("Image1", "Panel1", {2, 2, 150, 300});
+  AddElementPlace("Panel2", "ClientArea", {169, 5, 64, 64});
+  AddElementPlace("Image2", "Panel2", {2, 2, 60, 60});
+  AddElementPlace("Label1", "ClientArea", {169, 79, 68, 17});
+  AddElementPlace("Label2", "ClientArea", {169, 106, 79, 17});
+  AddElementPlace("Label3", "ClientArea", {169, 133, 79, 17});
 }
 
 void MainWindowTest::elementsSitAtTheirPlaces() {
-  QFETCH(QString, name);
-  QFETCH(QString, parent);
-  QFETCH(QRect, geometry);
-  const QWidget* element = Child(qPrintable(name));
-  QCOMPARE(element->parentWidget()->objectName(), parent);
-  QCOMPARE(element->geometry(), geometry);
-  QVERIFY(element->isVisible());
+  CheckElementPlace(*form_);
 }
 
 void MainWindowTest::clientAreaShowsEverythingUnderTheMenuBar() {
