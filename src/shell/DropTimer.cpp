@@ -9,9 +9,9 @@ void DropTimer::SetEnabled(bool enabled) {
   }
   enabled_ = enabled;
   if (enabled_) {
-    driver_.Start(interval_);
+    driver_.StartTimer(interval_);
   } else {
-    driver_.Stop();
+    driver_.StopTimer();
   }
 }
 
@@ -21,7 +21,7 @@ void DropTimer::SetInterval(int milliseconds) {
   }
   interval_ = milliseconds;
   if (enabled_) {
-    driver_.Start(interval_);
+    driver_.StartTimer(interval_);
   }
 }
 

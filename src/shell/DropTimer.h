@@ -8,8 +8,8 @@ class TimerDriver {
  public:
   virtual ~TimerDriver() = default;
   // (Re)starts the countdown from zero with this period.
-  virtual void Start(int milliseconds) = 0;
-  virtual void Stop() = 0;
+  virtual void StartTimer(int milliseconds) = 0;
+  virtual void StopTimer() = 0;
 };
 
 class DropTimer {

@@ -4,25 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/Geometry.h"
+
 namespace brusko {
-
-// Left, top, width, height, relative to the parent's client area.
-struct Box {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-
-  int Right() const { return left + width; }
-  int Bottom() const { return top + height; }
-  friend bool operator==(const Box&, const Box&) = default;
-};
-
-struct Size {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const Size&, const Size&) = default;
-};
 
 struct MainWindowLayout {
   Box Image1;  // inside Panel1
@@ -59,11 +43,6 @@ Size ClientSize(const MainWindowLayout& layout, int menuHeight);
 
 // Where the about box goes the first time it is shown: centred on the main window,
 // halves truncated toward zero, never left of or above the screen's origin.
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter);
 
 }  // namespace brusko

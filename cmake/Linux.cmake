@@ -1,0 +1,10 @@
+# The Linux desktop: the Qt 6 front end, freedesktop integration and a Debian package.
+add_subdirectory(src/shell/qt)
+add_subdirectory(resources)
+include(cmake/Packaging.cmake)
+if(BUILD_TESTING)
+  add_subdirectory(tests/qt)
+endif()
+if(BRUSKO_BUILD_BENCHMARKS)
+  add_subdirectory(bench/qt)
+endif()

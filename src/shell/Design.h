@@ -1,0 +1,121 @@
+// The windows' designed elements as data: places, sizes, texts, fonts and bevels. Every
+// front end builds its widgets from these tables and holds no designed number of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "shell/Geometry.h"
+#include "shell/MakerDetails.h"
+#include "shell/ShellTexts.h"
+
+namespace brusko {
+
+// Sizes are in pixels at 96 pixels per inch, like the layout the fonts sit in.
+struct FontDesign {
+  std::string_view family{};
+  int pixelHeight = 0;  // the character height: Windows' negative font height
+  bool bold = false;
+};
+
+// "MS Sans Serif", 8 points.
+inline constexpr FontDesign DialogFont{"MS Sans Serif", 11, false};
+// "Arial", 16 points, bold, in the Cyrillic character set.
+inline constexpr FontDesign AboutTitleFont{"Arial", 21, true};
+
+// The main window's designed place on the screen (no centring), for its outer top-left.
+inline constexpr Point MainWindowScreenPlace{225, 134};
+
+// One-pixel 3-D edges. Raised: highlight along the top and left, shadow along the bottom
+// and right; lowered the other way round.
+enum class BevelCut : std::uint8_t { None, Raised, Lowered };
+
+// The classic 3-D edge colours, as 0xRRGGBB.
+inline constexpr std::uint32_t BevelHighlight = 0xFFFFFF;
+inline constexpr std::uint32_t BevelShadow = 0x808080;
+
+// One line of a bevel: a rectangle to fill with a colour, relative to the panel.
+struct BevelStroke {
+  Box box{};
+  std::uint32_t color = 0;
+};
+
+// The strokes of a panel's outer bevel (along its edge) and inner bevel (just inside it),
+// in painting order. The lit sides stop one pixel short of the far corners, which belong
+// to the dark sides. A panel with only one bevel has it at the edge.
+struct BevelStrokes {
+  std::array<BevelStroke, 8> strokes{};
+  std::size_t count = 0;
+  std::span<const BevelStroke> View() const { return {strokes.data(), count}; }
+};
+BevelStrokes PanelBevels(Size panel, BevelCut outer, BevelCut inner);
+
+// An etched line along the top edge of its box: a shadow row with a highlight row under it.
+std::array<BevelStroke, 2> EtchedLine(Size box);
+
+enum class ElementKind : std::uint8_t { Panel, Picture, Label, EtchedLine, Button };
+enum class TextAlign : std::uint8_t { Left, Centre };
+
+struct ElementDesign {
+  std::string_view name{};
+  ElementKind kind = ElementKind::Panel;
+  std::string_view parent{};  // the window's own name for its client area
+  Box box{};
+  BevelCut outerBevel = BevelCut::None;
+  BevelCut innerBevel = BevelCut::None;
+  std::string_view text{};
+  FontDesign font = DialogFont;
+  TextAlign align = TextAlign::Left;
+  bool wordWrap = false;
+  bool autoSize = false;  // the label takes the size of its text
+};
+
+// The about box, Form2: a fixed dialog in the dialog font.
+inline constexpr std::string_view AboutBoxName = "Form2";
+inline constexpr Size AboutBoxClientSize{273, 192};
+
+// Parents come before their children.
+inline constexpr std::array<ElementDesign, 7> AboutBoxElements{{
+    {.name = "Panel2",
+     .kind = ElementKind::Panel,
+     .parent = AboutBoxName,
+     .box = {14, 8, 243, 153},
+     .outerBevel = BevelCut::Lowered},
+    {.name = "Panel1",
+     .kind = ElementKind::Panel,
+     .parent = "Panel2",
+     .box = {8, 8, 48, 48},
+     .innerBevel = BevelCut::Lowered},
+    // One pixel in from the panel's corner: the picture covers the panel's right and
+    // bottom bevel lines wherever it is not transparent.
+    {.name = "Image1", .kind = ElementKind::Picture, .parent = "Panel1", .box = {1, 1, 48, 48}},
+    {.name = "Label1",
+     .kind = ElementKind::Label,
+     .parent = "Panel2",
+     .box = {66, 15, 170, 24},
+     .text = texts::Title,
+     .font = AboutTitleFont,
+     .autoSize = true},
+    {.name = "Bevel1", .kind = ElementKind::EtchedLine, .parent = "Panel2", .box = {8, 60, 225, 9}},
+    {.name = "Label3",
+     .kind = ElementKind::Label,
+     .parent = "Panel2",
+     .box = {8, 74, 225, 71},
+     .text = maker::ContactLines,
+     .align = TextAlign::Centre,
+     .wordWrap = true},
+    // Neither the default nor the cancel button: Enter and Space press it because it has
+    // the focus, and Escape does nothing.
+    {.name = "Button1",
+     .kind = ElementKind::Button,
+     .parent = AboutBoxName,
+     .box = {91, 168, 94, 17},
+     .text = texts::AboutButton},
+}};
+
+// The program icon's size in the about box and in the executable's main icon.
+inline constexpr int ProgramPictureSize = 48;
+
+}  // namespace brusko

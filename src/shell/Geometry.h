@@ -1,0 +1,30 @@
+// Places and sizes in device pixels, shared by the layout and the front ends.
+#pragma once
+
+namespace brusko {
+
+// Left, top, width, height, relative to the parent's client area (or the screen).
+struct Box {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+}  // namespace brusko
