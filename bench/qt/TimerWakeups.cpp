@@ -148,7 +148,7 @@ class Bench {
       }
     });
     answerer.start(5);
-    for (int drops = 0; drops < 500 && !form1.CurrentGame().IsGameOver(); ++drops) {
+    for (int drops = 0; drops < 500 && !form1.Core().IsGameOver(); ++drops) {
       Press(form1, Qt::Key_Space);
     }
   }

@@ -27,6 +27,8 @@ class MainWindowCore final : private Display {
   explicit MainWindowCore(FrontEnd& frontEnd);
   // Plays with figures from random, which must outlive the window.
   MainWindowCore(FrontEnd& frontEnd, RandomSource& random);
+  // Either of the above: the clock-seeded generator where random is null.
+  MainWindowCore(FrontEnd& frontEnd, RandomSource* random);
   MainWindowCore(const MainWindowCore&) = delete;
   MainWindowCore& operator=(const MainWindowCore&) = delete;
 
@@ -45,8 +47,6 @@ class MainWindowCore final : private Display {
 
  private:
   friend class MainWindowCoreTestAccess;  // tests/support: sets up fields and figures by hand
-
-  MainWindowCore(FrontEnd& frontEnd, RandomSource* random);
 
   // Display, for the game
   void SetLabelText(LabelId label, std::string_view text) override;

@@ -6,13 +6,13 @@
 
 #include "ElementPlaces.h"
 #include "ModalWatcher.h"
-#include "shell/AboutText.h"
+#include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
 #include "shell/ShellTexts.h"
-#include "shell/qt/QtText.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
+#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -55,7 +55,7 @@ void AboutBoxTest::init() {
   form_ = std::make_unique<TForm1>(random_);
   about_ = std::make_unique<TForm2>(form_.get());
   form_->SetAboutBox(about_.get());
-  form_->SetTimerInterval(24 * 60 * 60 * 1000);
+  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), 24 * 60 * 60 * 1000);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -80,15 +80,15 @@ void AboutBoxTest::elementsSitAtTheirPlaces() {
 }
 
 void AboutBoxTest::showsTheTitleIconAndContacts() {
-  QCOMPARE(about_->windowTitle(), FromUtf8(texts::AboutCaption));
-  QCOMPARE(about_->size(), QSize(TForm2::ClientWidth, TForm2::ClientHeight));
+  QCOMPARE(about_->windowTitle(), QString::fromUtf8(texts::AboutCaption));
+  QCOMPARE(about_->size(), QSize(AboutBoxClientSize.width, AboutBoxClientSize.height));
   QCOMPARE(about_->minimumSize(), about_->maximumSize());
   QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
   // The title label sizes itself to its text, from its designed top-left corner.
   const auto* title = Child<QLabel>("Label1");
-  QCOMPARE(title->text(), FromUtf8(texts::Title));
+  QCOMPARE(title->text(), QString::fromUtf8(texts::Title));
   QCOMPARE(title->pos(), QPoint(66, 15));
   QCOMPARE(title->height(), title->sizeHint().height());
   QVERIFY(title->width() >= title->sizeHint().width() - 2);
@@ -101,12 +101,12 @@ void AboutBoxTest::showsTheTitleIconAndContacts() {
   QVERIFY(picture.hasAlphaChannel());
 
   const auto* contacts = Child<QLabel>("Label3");
-  QCOMPARE(contacts->text(), FromUtf8(AboutContactText(maker::Name, maker::Url, maker::Email)));
+  QCOMPARE(contacts->text(), QString::fromUtf8(maker::ContactLines));
   QVERIFY(contacts->wordWrap());
   QVERIFY(contacts->alignment().testFlag(Qt::AlignHCenter));
 
   const auto* button = Child<QPushButton>("Button1");
-  QCOMPARE(button->text(), FromUtf8(texts::AboutButton));
+  QCOMPARE(button->text(), QString::fromUtf8(texts::AboutButton));
   QVERIFY(!button->isDefault());
   QVERIFY(!button->autoDefault());
 }
@@ -142,7 +142,7 @@ void AboutBoxTest::onlyTheButtonClosesIt() {
     }
   });
 
-  form_->ShowAboutBox();
+  form_->Core().mnuAboutClick();
 
   QCOMPARE(watcher.Handled(), 1);
   QCOMPARE(focused, Child("Button1"));
@@ -165,10 +165,10 @@ void AboutBoxTest::opensCentredThenWhereItWasLeft() {
     modal->findChild<QPushButton*>("Button1")->click();
   });
 
-  form_->ShowAboutBox();
+  form_->Core().mnuAboutClick();
   form_->move(300, 200);
   QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(300, 200));
-  form_->ShowAboutBox();
+  form_->Core().mnuAboutClick();
 
   QCOMPARE(shownAt.size(), std::size_t{2});
   const QRect main(140, 90, form_->frameGeometry().width(), form_->frameGeometry().height());

@@ -17,18 +17,18 @@
 #include "painting/CellPainting.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
-#include "shell/qt/QtText.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
+#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
 namespace {
 
-using testing::HoldKey;
 using testing::AddElementPlace;
 using testing::AddElementPlaceColumns;
 using testing::CheckElementPlace;
+using testing::HoldKey;
 using testing::ModalWatcher;
 
 // ".X.. / XXX." in its first orientation; it can turn and move both ways where it enters.
@@ -101,7 +101,7 @@ class MainWindowTest : public QObject {
     return child;
   }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
-  const GameState& State() const { return form_->CurrentGame().State(); }
+  const GameState& State() const { return MainWindowCoreTestAccess::StateOf(form_->Core()); }
   void Press(Qt::Key key, int repeats = 0) { HoldKey(form_->windowHandle(), key, repeats); }
   // Space until a figure comes to rest in the spawn row; the game-over box gets its Ok.
   void PlayUntilGameOver();
@@ -124,7 +124,7 @@ void MainWindowTest::init() {
   form_ = std::make_unique<TForm1>(*random_);
   about_ = std::make_unique<TForm2>(form_.get());
   form_->SetAboutBox(about_.get());
-  form_->SetTimerInterval(Never);
+  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), Never);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -140,20 +140,21 @@ void MainWindowTest::startsTheFirstGameBeforeShowing() {
   TForm1 form(random);
   QVERIFY(!form.isVisible());
 
-  QCOMPARE(form.findChild<QLabel*>("Label1")->text(), FromUtf8("Очки: 0"));
-  QCOMPARE(form.findChild<QLabel*>("Label2")->text(), FromUtf8("Скорость: 1"));
+  QCOMPARE(form.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Очки: 0"));
+  QCOMPARE(form.findChild<QLabel*>("Label2")->text(), QString::fromUtf8("Скорость: 1"));
   QCOMPARE(form.findChild<QLabel*>("Label3")->text(), QString());
   QVERIFY(form.Timer1().isActive());
   QCOMPARE(form.Timer1().interval(), 500);
   QCOMPARE(form.Timer1().timerType(), Qt::PreciseTimer);
 
   // The first figure enters out of sight, so the well is all background...
-  ForEachFallingBlock(form.CurrentGame().State(), [](int row, int) { QVERIFY(row <= SpawnRow); });
+  ForEachFallingBlock(MainWindowCoreTestAccess::StateOf(form.Core()),
+                      [](int row, int) { QVERIFY(row <= SpawnRow); });
   const Surface background(WellWidth, WellHeight, BackgroundColor);
-  QVERIFY(form.WellSurface() == background);
+  QVERIFY(form.Core().Image1() == background);
   // ...while the preview already shows the next one.
   const Surface emptyPreview(PreviewSize, PreviewSize, BackgroundColor);
-  QVERIFY(!(form.PreviewSurface() == emptyPreview));
+  QVERIFY(!(form.Core().Image2() == emptyPreview));
 }
 
 void MainWindowTest::keysReachTheGame_data() {
@@ -190,7 +191,7 @@ void MainWindowTest::keysReachTheGame() {
 
 void MainWindowTest::pauseStopsAndResumesTheTimer() {
   Press(Qt::Key_Pause);
-  QCOMPARE(LabelText("Label3"), FromUtf8(texts::Paused));
+  QCOMPARE(LabelText("Label3"), QString::fromUtf8(texts::Paused));
   QVERIFY(!form_->Timer1().isActive());
 
   const int posX = State().PosX;
@@ -221,7 +222,7 @@ void MainWindowTest::keysArriveWhateverWasClicked() {
 void MainWindowTest::PlayUntilGameOver() {
   // Every figure lands where it enters, so no row is ever full and the stack soon reaches
   // the spawn row.
-  for (int drops = 0; drops < 60 && !form_->CurrentGame().IsGameOver(); ++drops) {
+  for (int drops = 0; drops < 60 && !form_->Core().IsGameOver(); ++drops) {
     Press(Qt::Key_Space);
   }
 }
@@ -266,10 +267,10 @@ void MainWindowTest::newGameQuestion() {
     Press(Qt::Key_Pause);
   } else if (state == "finished") {
     PlayUntilGameOver();
-    QVERIFY(form_->CurrentGame().IsGameOver());
+    QVERIFY(form_->Core().IsGameOver());
     QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].text, FromUtf8(texts::GameOver));
-    QCOMPARE(seen[0].caption, FromUtf8(texts::Caption));
+    QCOMPARE(seen[0].text, QString::fromUtf8(texts::GameOver));
+    QCOMPARE(seen[0].caption, QString::fromUtf8(texts::Caption));
     QCOMPARE(seen[0].icon, QMessageBox::Information);
     QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     seen.clear();
@@ -282,8 +283,8 @@ void MainWindowTest::newGameQuestion() {
 
   QCOMPARE(seen.size(), std::size_t{1});
   const SeenBox& question = seen[0];
-  QCOMPARE(question.text, FromUtf8(texts::NewGameQuestion));
-  QCOMPARE(question.caption, FromUtf8(texts::Caption));
+  QCOMPARE(question.text, QString::fromUtf8(texts::NewGameQuestion));
+  QCOMPARE(question.caption, QString::fromUtf8(texts::Caption));
   QCOMPARE(question.icon, QMessageBox::Question);
   QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
   QVERIFY(question.yesIsDefault);
@@ -292,20 +293,20 @@ void MainWindowTest::newGameQuestion() {
 
   if (yes) {
     QVERIFY(FieldIsEmpty(State()));
-    QVERIFY(!form_->CurrentGame().IsGameOver());
+    QVERIFY(!form_->Core().IsGameOver());
     QVERIFY(form_->Timer1().isActive());
-    QCOMPARE(LabelText("Label1"), FromUtf8("Очки: 0"));
+    QCOMPARE(LabelText("Label1"), QString::fromUtf8("Очки: 0"));
     QCOMPARE(LabelText("Label3"), QString());
   } else {
     QVERIFY(!FieldIsEmpty(State()));
     QCOMPARE(form_->Timer1().isActive(), state == "running");
-    QCOMPARE(form_->CurrentGame().IsGameOver(), state == "finished");
+    QCOMPARE(form_->Core().IsGameOver(), state == "finished");
     QCOMPARE(LabelText("Label3"), pauseNotice);
   }
 }
 
 void MainWindowTest::aboutBoxLeavesTheGameRunning() {
-  form_->SetTimerInterval(10);
+  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), 10);
   QSignalSpy ticks(&form_->Timer1(), &QTimer::timeout);
   bool opened = false;
   bool timerActive = false;
@@ -375,17 +376,18 @@ void MainWindowTest::menuBarHasGameLeftAndHelpRight() {
   QMenuBar* bar = form_->menuBar();
   auto* game = Child<QMenu>("mnuGame");
   auto* help = Child<QMenu>("mnuHelp");
-  QCOMPARE(game->title(), FromUtf8(texts::MenuGame));
-  QCOMPARE(help->title(), FromUtf8(texts::MenuHelp));
+  QCOMPARE(game->title(), QString::fromUtf8(texts::MenuGame));
+  QCOMPARE(help->title(), QString::fromUtf8(texts::MenuHelp));
 
   QStringList gameItems;
   for (const QAction* action : game->actions()) {
     gameItems << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  QCOMPARE(gameItems, QStringList({FromUtf8(texts::MenuNew), "-", FromUtf8(texts::MenuExit)}));
+  QCOMPARE(gameItems, QStringList({QString::fromUtf8(texts::MenuNew), "-",
+                                   QString::fromUtf8(texts::MenuExit)}));
   QCOMPARE(Child<QAction>("mnuNew")->shortcut(), QKeySequence(Qt::Key_F2));
   QCOMPARE(help->actions().size(), 1);
-  QCOMPARE(help->actions().front()->text(), FromUtf8(texts::MenuAbout));
+  QCOMPARE(help->actions().front()->text(), QString::fromUtf8(texts::MenuAbout));
 
   const QRect gameRect = bar->actionGeometry(game->menuAction());
   const QRect helpRect = bar->actionGeometry(help->menuAction());
@@ -406,8 +408,8 @@ void MainWindowTest::screenShowsTheSurfacesPixelForPixel() {
   QTest::qWait(50);
 
   for (const auto& [name, surface] :
-       {std::pair<const char*, const Surface*>{"Image1", &form_->WellSurface()},
-        std::pair<const char*, const Surface*>{"Image2", &form_->PreviewSurface()}}) {
+       {std::pair<const char*, const Surface*>{"Image1", &form_->Core().Image1()},
+        std::pair<const char*, const Surface*>{"Image2", &form_->Core().Image2()}}) {
     const QWidget* view = Child(name);
     const QPoint origin = view->mapTo(form_.get(), QPoint(0, 0));
     // What the window system was last given, not a fresh rendering of the widget.

@@ -6,8 +6,10 @@
 
 #include "ModalWatcher.h"
 #include "painting/CellPainting.h"
+#include "shell/Design.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
+#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -40,7 +42,7 @@ void ScreenshotTest::picturesOfBothWindows() {
   TForm2 about(&form);
   form.SetAboutBox(&about);
   // No tick may bring the first figure into sight before the picture is taken.
-  form.SetTimerInterval(24 * 60 * 60 * 1000);
+  MainWindowCoreTestAccess::SetTimer1Interval(form.Core(), 24 * 60 * 60 * 1000);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QTest::qWait(200);
@@ -62,8 +64,8 @@ void ScreenshotTest::picturesOfBothWindows() {
     }
     modal->findChild<QPushButton*>("Button1")->click();
   });
-  form.ShowAboutBox();
-  QCOMPARE(aboutShot.size(), QSize(TForm2::ClientWidth, TForm2::ClientHeight));
+  form.Core().mnuAboutClick();
+  QCOMPARE(aboutShot.size(), QSize(AboutBoxClientSize.width, AboutBoxClientSize.height));
   QVERIFY(aboutShot.save(PicturePath("brusko-about.png")));
 }
 

@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "painting/CellPainting.h"
-#include "shell/qt/BevelPanel.h"
-#include "shell/qt/Fonts.h"
-#include "shell/qt/KeyMapping.h"
-#include "shell/qt/SurfaceView.h"
+#include "shell/qt/Widgets.h"
 
 namespace {
 
@@ -20,8 +17,8 @@ struct Expected {
   QRgb color;
 };
 constexpr QRgb Fill = 0;  // stands for the palette's window colour
-constexpr QRgb H = brusko::BevelHighlight;
-constexpr QRgb S = brusko::BevelShadow;
+constexpr QRgb H = 0xFF000000 | brusko::BevelHighlight;
+constexpr QRgb S = 0xFF000000 | brusko::BevelShadow;
 
 }  // namespace
 
@@ -116,12 +113,12 @@ void WidgetsTest::etchedLineIsShadowOverHighlight() {
   palette.setColor(QPalette::Window, Qt::darkGreen);
   parent.setPalette(palette);
   parent.setAutoFillBackground(true);
-  EtchedLine line(&parent);
+  EtchedLineWidget line(&parent);
   line.setGeometry(0, 0, 20, 9);
   const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const int x : {0, 10, 19}) {
-    QCOMPARE(image.pixel(x, 0), BevelShadow);
-    QCOMPARE(image.pixel(x, 1), BevelHighlight);
+    QCOMPARE(image.pixel(x, 0), S);
+    QCOMPARE(image.pixel(x, 1), H);
     // Below the line the parent shows through.
     QCOMPARE(image.pixel(x, 2), QColor(Qt::darkGreen).rgb());
   }
@@ -143,13 +140,10 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
       }
     }
   }
-  // Showing the damage hands it over, so the next change starts afresh.
-  view.ShowDamage();
-  QVERIFY(surface.TakeDamage().Empty());
 }
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {
-  const QFont font = DialogFont();
+  const QFont font = FontOf(DialogFont);
   QCOMPARE(font.pixelSize(), 11);
   const QFontMetrics metrics(font);
   for (const QChar c : QStringLiteral("Очки: Скорость: Пауза! О программе ОК Разработчик")) {

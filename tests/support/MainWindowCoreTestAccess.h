@@ -14,6 +14,10 @@ class MainWindowCoreTestAccess {
   static const GameState& StateOf(const MainWindowCore& core) { return core.game_.State(); }
   static Surface& Image1Of(MainWindowCore& core) { return core.well_; }
   static Surface& Image2Of(MainWindowCore& core) { return core.preview_; }
+  // Keeps ticks away from a test that does not ask for them.
+  static void SetTimer1Interval(MainWindowCore& core, int milliseconds) {
+    core.timer1_.SetInterval(milliseconds);
+  }
 };
 
 }  // namespace brusko

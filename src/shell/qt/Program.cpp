@@ -5,13 +5,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include "shell/ShellTexts.h"
-#include "shell/qt/QtText.h"
+#include "shell/Design.h"
 
 namespace brusko {
 
 Program::Program() {
-  QApplication::setApplicationName(FromUtf8(texts::Title));
+  // Names the X11 window class; the window's title is its own.
+  QApplication::setApplicationName(QStringLiteral("brusko"));
   // Lets desktops match the running window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("brusko"));
 
@@ -24,8 +24,8 @@ Program::Program() {
 }
 
 void Program::Show() {
-  // The designed place on the screen; window managers may choose their own.
-  form1_.move(225, 134);
+  // Window managers may choose a place of their own.
+  form1_.move(MainWindowScreenPlace.x, MainWindowScreenPlace.y);
   form1_.show();
 }
 

@@ -9,7 +9,8 @@
 
 namespace brusko {
 
-// Built once the QApplication exists; lives until its event loop ends.
+// Built once the QApplication exists; lives until its event loop ends. main and the
+// start-up benchmark both start the program through it.
 class Program {
  public:
   Program();

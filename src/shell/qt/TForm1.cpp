@@ -1,22 +1,15 @@
-// Builds the main window, lays it out, starts the first game and feeds it events.
+// Builds the main window, lays it out, starts the first game and feeds it Qt's events.
 #include "shell/qt/TForm1.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
 
-#include "painting/CellPainting.h"
 #include "shell/Layout.h"
-#include "shell/ShellTexts.h"
-#include "shell/qt/BevelPanel.h"
-#include "shell/qt/Fonts.h"
-#include "shell/qt/KeyMapping.h"
-#include "shell/qt/MenuBarStyle.h"
-#include "shell/qt/MessageBox.h"
-#include "shell/qt/ProgramIcon.h"
-#include "shell/qt/QtText.h"
-#include "shell/qt/SurfaceView.h"
 #include "shell/qt/TForm2.h"
+#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
@@ -26,6 +19,35 @@ namespace {
 constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Qt's menu bar already sets the menus after a separator at its right end wherever the
+// style asks for menu bar separators, as some desktops do; this asks for them everywhere.
+// The separator itself is given no room and never painted.
+class MenuBarStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    return hint == SH_DrawMenuBarSeparator
+               ? 1
+               : QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// A question that can only be answered: QMessageBox would make No its escape button.
+class QuestionBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Cancel)) {
+      QMessageBox::keyPressEvent(event);
+    }
+  }
+  // Only the close box and the system menu's Close get here; an answer closes the box
+  // without a close event.
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
 
 void Place(QWidget* widget, const Box& box) {
   widget->setGeometry(box.left, box.top, box.width, box.height);
@@ -38,84 +60,68 @@ TForm1::TForm1(QWidget* parent) : TForm1(nullptr, parent) {}
 TForm1::TForm1(RandomSource& random, QWidget* parent) : TForm1(&random, parent) {}
 
 TForm1::TForm1(RandomSource* random, QWidget* parent)
-    : QMainWindow(parent, MainWindowFlags),
-      random_(random != nullptr ? *random : clockRandom_),
-      wellSurface_(WellWidth, WellHeight, BackgroundColor),
-      previewSurface_(PreviewSize, PreviewSize, BackgroundColor) {
+    : QMainWindow(parent, MainWindowFlags), core_(*this, random) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FromUtf8(texts::Title));
+  setWindowTitle(QString::fromUtf8(texts::Title));
   setWindowIcon(ProgramIcon());
-  setFont(DialogFont());
-
+  setFont(FontOf(DialogFont));
+  timer1_.setTimerType(Qt::PreciseTimer);
+  connect(&timer1_, &QTimer::timeout, this, [this] { core_.Timer1Timer(); });
   CreateMenu();
   CreateDisplayElements();
-  timer1_.setTimerType(Qt::PreciseTimer);
-  connect(&timer1_, &QTimer::timeout, this, [this] {
-    handlers_.Timer1Timer();
-    ShowPaintedChanges();
-  });
   FormCreate();
 }
 
 void TForm1::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  // Menus after the bar's separator go to its right end, where the Help menu belongs.
   auto* style = new MenuBarStyle;
   style->setParent(bar);
   bar->setStyle(style);
 
-  QMenu* game = bar->addMenu(FromUtf8(texts::MenuGame));
+  QMenu* game = bar->addMenu(QString::fromUtf8(texts::MenuGame));
   game->setObjectName(QStringLiteral("mnuGame"));
-  QAction* newGame = game->addAction(FromUtf8(texts::MenuNew));
-  newGame->setObjectName(QStringLiteral("mnuNew"));
-  newGame->setShortcut(Qt::Key_F2);
+  QAction* mnuNew = game->addAction(QString::fromUtf8(texts::MenuNew));
+  mnuNew->setObjectName(QStringLiteral("mnuNew"));
+  mnuNew->setShortcut(Qt::Key_F2);
   game->addSeparator()->setObjectName(QStringLiteral("mnuS1"));
-  QAction* exit = game->addAction(FromUtf8(texts::MenuExit));
-  exit->setObjectName(QStringLiteral("mnuExit"));
+  QAction* mnuExit = game->addAction(QString::fromUtf8(texts::MenuExit));
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
+  // The Help menu goes after the bar's separator, to its right end.
   bar->addSeparator();
-  QMenu* help = bar->addMenu(FromUtf8(texts::MenuHelp));
+  QMenu* help = bar->addMenu(QString::fromUtf8(texts::MenuHelp));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* about = help->addAction(FromUtf8(texts::MenuAbout));
-  about->setObjectName(QStringLiteral("mnuAbout"));
+  QAction* mnuAbout = help->addAction(QString::fromUtf8(texts::MenuAbout));
+  mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
-  connect(newGame, &QAction::triggered, this, [this] {
-    handlers_.mnuNewClick();
-    ShowPaintedChanges();
-  });
-  connect(exit, &QAction::triggered, this, [this] { handlers_.mnuExitClick(); });
-  connect(about, &QAction::triggered, this, [this] {
-    handlers_.mnuAboutClick();
-    ShowPaintedChanges();
-  });
+  connect(mnuNew, &QAction::triggered, this, [this] { core_.mnuNewClick(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { core_.mnuExitClick(); });
+  connect(mnuAbout, &QAction::triggered, this, [this] { core_.mnuAboutClick(); });
 }
 
 void TForm1::CreateDisplayElements() {
   // Nothing here takes the focus, so Pause, Space and the arrows always reach the window.
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
-  client->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(client);
 
   panel1_ = new BevelPanel(BevelCut::Raised, BevelCut::Lowered, client);
   panel1_->setObjectName(QStringLiteral("Panel1"));
-  image1_ = new SurfaceView(wellSurface_, panel1_);
+  image1_ = new SurfaceView(core_.Image1(), panel1_);
   image1_->setObjectName(QStringLiteral("Image1"));
 
   panel2_ = new BevelPanel(BevelCut::Raised, BevelCut::Lowered, client);
   panel2_->setObjectName(QStringLiteral("Panel2"));
-  image2_ = new SurfaceView(previewSurface_, panel2_);
+  image2_ = new SurfaceView(core_.Image2(), panel2_);
   image2_->setObjectName(QStringLiteral("Image2"));
 
   for (std::size_t i = 0; i < labels_.size(); ++i) {
-    auto* label = new QLabel(client);
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    labels_[i] = new QLabel(client);
+    labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     // Label text starts at the top-left corner of its box, as the classic label draws it.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setFocusPolicy(Qt::NoFocus);
-    labels_[i] = label;
+    labels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labels_[i]->setTextFormat(Qt::PlainText);
   }
 }
 
@@ -138,27 +144,7 @@ void TForm1::FormCreate() {
 
   // Panel1 needs no double buffering of its own: Qt's backing store already paints the
   // panel, its bevels and the well off screen and shows them in one step.
-
-  game_.NewGame();
-  ShowPaintedChanges();
-}
-
-void TForm1::SetLabelText(LabelId label, std::string_view text) {
-  labels_[static_cast<std::size_t>(label)]->setText(FromUtf8(text));
-}
-
-MessageResult TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
-                                  MessageButtons buttons) {
-  // The box is to be shown over the last landing, not over what was on screen before it.
-  ShowPaintedChanges();
-  return ShowMessageBox(this, text, caption, icon, buttons);
-}
-
-void TForm1::ShowAboutBox() {
-  // Timer1 is left alone: a running game goes on under the box.
-  if (aboutBox_ != nullptr) {
-    aboutBox_->ShowModal();
-  }
+  core_.NewGame();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -168,13 +154,57 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Auto-repeats count as key presses: holding an arrow repeats the move.
-  handlers_.FormKeyDown(key);
-  ShowPaintedChanges();
+  core_.FormKeyDown(key);
 }
 
-void TForm1::ShowPaintedChanges() {
-  image1_->ShowDamage();
-  image2_->ShowDamage();
+void TForm1::SetLabelText(LabelId label, std::string_view text) {
+  labels_[static_cast<std::size_t>(label)]->setText(QString::fromUtf8(text));
+}
+
+MessageResult TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                                  MessageButtons buttons) {
+  const ActiveWindowKeeper keeper;
+  const QMessageBox::Icon boxIcon =
+      icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
+  if (buttons == MessageButtons::Ok) {
+    QMessageBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    this);
+    box.exec();
+    return MessageResult::Ok;
+  }
+  QuestionBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                     Qt::WindowTitleHint);
+  box.exec();
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageResult::Yes
+                                                             : MessageResult::No;
+}
+
+Box TForm1::MainWindowFrame() const {
+  const QRect frame = frameGeometry();
+  return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+Size TForm1::AboutBoxFrameSize() const {
+  // The box's own frame is not known before it is first mapped; the main window's frame
+  // is the best guess at it.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  return {AboutBoxClientSize.width + frame.width(), AboutBoxClientSize.height + frame.height()};
+}
+
+Point TForm1::ShowAboutBox(Point place) {
+  if (aboutBox_ == nullptr) {
+    return place;
+  }
+  const ActiveWindowKeeper keeper;
+  return aboutBox_->ShowModal(place);
+}
+
+void TForm1::ShowPainted(Rect image1, Rect image2) {
+  image1_->ShowPainted(image1);
+  image2_->ShowPainted(image2);
 }
 
 }  // namespace brusko

@@ -5,11 +5,8 @@
 #include <QTimer>
 #include <array>
 
-#include "game/Display.h"
-#include "game/Game.h"
-#include "game/RandomSource.h"
-#include "shell/DropTimer.h"
-#include "shell/MainWindowHandlers.h"
+#include "shell/FrontEnd.h"
+#include "shell/MainWindowCore.h"
 
 class QLabel;
 
@@ -18,7 +15,7 @@ namespace brusko {
 class SurfaceView;
 class TForm2;
 
-class TForm1 final : public QMainWindow, public Display, public WindowActions, public TimerDriver {
+class TForm1 final : public QMainWindow, private FrontEnd {
   Q_OBJECT
 
  public:
@@ -30,26 +27,8 @@ class TForm1 final : public QMainWindow, public Display, public WindowActions, p
   // The about box is created after the main window, as its child.
   void SetAboutBox(TForm2* aboutBox) { aboutBox_ = aboutBox; }
 
-  const Game& CurrentGame() const { return game_; }
+  MainWindowCore& Core() { return core_; }
   const QTimer& Timer1() const { return timer1_; }
-
-  // Display
-  void SetLabelText(LabelId label, std::string_view text) override;
-  bool TimerEnabled() const override { return dropTimer_.Enabled(); }
-  void SetTimerEnabled(bool enabled) override { dropTimer_.SetEnabled(enabled); }
-  void SetTimerInterval(int milliseconds) override { dropTimer_.SetInterval(milliseconds); }
-  MessageResult ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
-                            MessageButtons buttons) override;
-  Surface& WellSurface() override { return wellSurface_; }
-  Surface& PreviewSurface() override { return previewSurface_; }
-
-  // WindowActions
-  void CloseMainWindow() override { close(); }
-  void ShowAboutBox() override;
-
-  // TimerDriver, behind DropTimer
-  void Start(int milliseconds) override { timer1_.start(milliseconds); }
-  void Stop() override { timer1_.stop(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,17 +39,21 @@ class TForm1 final : public QMainWindow, public Display, public WindowActions, p
   void CreateMenu();
   void CreateDisplayElements();
   void FormCreate();
-  // Hands what the game painted since the last call to Qt; after every event the game saw.
-  void ShowPaintedChanges();
 
-  ClockRandom clockRandom_;
-  RandomSource& random_;
-  Surface wellSurface_;
-  Surface previewSurface_;
+  // FrontEnd
+  void StartTimer(int milliseconds) override { timer1_.start(milliseconds); }
+  void StopTimer() override { timer1_.stop(); }
+  void SetLabelText(LabelId label, std::string_view text) override;
+  MessageResult ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                            MessageButtons buttons) override;
+  Box MainWindowFrame() const override;
+  Size AboutBoxFrameSize() const override;
+  Point ShowAboutBox(Point place) override;
+  void CloseMainWindow() override { close(); }
+  void ShowPainted(Rect image1, Rect image2) override;
+
   QTimer timer1_;
-  DropTimer dropTimer_{*this};
-  Game game_{*this, random_};
-  MainWindowHandlers handlers_{game_, *this, *this};
+  MainWindowCore core_;
   TForm2* aboutBox_ = nullptr;
 
   // Owned by Qt through the widget tree.

@@ -3,33 +3,33 @@
 
 #include <QDialog>
 
+#include "shell/Geometry.h"
+
 class QPushButton;
 
 namespace brusko {
+
+struct ElementDesign;
 
 class TForm2 final : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int ClientWidth = 273;
-  static constexpr int ClientHeight = 192;
-
-  // Created once, hidden, as a child of the main window it is first centred on.
+  // Created once, hidden, as a child of the main window.
   explicit TForm2(QWidget* mainWindow);
 
-  // Modal; returns when the box has closed. The first showing centres the box on the
-  // main window; later ones leave it where it was when it last closed.
-  void ShowModal();
+  // Modal, with the outer top-left corner at place; returns where that corner was when
+  // the box closed.
+  Point ShowModal(Point place);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void CentreOnMainWindow();
-  void Button1Click();
+  QWidget* CreateElement(const ElementDesign& element, QWidget* parent);
+  void Button1Click() { accept(); }
 
   QPushButton* button1_ = nullptr;
-  bool placed_ = false;
 };
 
 }  // namespace brusko
