@@ -55,6 +55,10 @@ BevelStrokes PanelBevels(Size panel, BevelCut outer, BevelCut inner);
 // An etched line along the top edge of its box: a shadow row with a highlight row under it.
 std::array<BevelStroke, 2> EtchedLine(Size box);
 
+// The main window's two panels, Panel1 around the well and Panel2 around the preview.
+inline constexpr BevelCut MainPanelOuterBevel = BevelCut::Raised;
+inline constexpr BevelCut MainPanelInnerBevel = BevelCut::Lowered;
+
 enum class ElementKind : std::uint8_t { Panel, Picture, Label, EtchedLine, Button };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
@@ -115,7 +119,20 @@ inline constexpr std::array<ElementDesign, 7> AboutBoxElements{{
      .text = texts::AboutButton},
 }};
 
-// The program icon's size in the about box and in the executable's main icon.
+// The program icon's size in the about box and in the executable's main icon; the window's
+// icon needs none bigger.
 inline constexpr int ProgramPictureSize = 48;
+
+// The largest font size, from the designed one down, at which a text fits in room pixels;
+// textWidth(size) measures it. Faces that stand in for a designed font often set a text a
+// few pixels wider than the box it was designed for.
+template <typename Measure>
+int LargestFittingSize(int designed, int room, Measure textWidth) {
+  int size = designed;
+  while (size > 1 && textWidth(size) > room) {
+    --size;
+  }
+  return size;
+}
 
 }  // namespace brusko

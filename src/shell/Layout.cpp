@@ -48,4 +48,12 @@ Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter) {
           std::max(mainWindowOuter.top + (mainWindowOuter.height - aboutBoxOuter.height) / 2, 0)};
 }
 
+Point PlaceOnScreen(Point designed, Size window, Box screen) {
+  const auto fit = [](int place, int length, int start, int room) {
+    return std::max(std::min(place, start + room - length), start);
+  };
+  return {fit(designed.x, window.width, screen.left, screen.width),
+          fit(designed.y, window.height, screen.top, screen.height)};
+}
+
 }  // namespace brusko

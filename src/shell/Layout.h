@@ -45,4 +45,10 @@ Size ClientSize(const MainWindowLayout& layout, int menuHeight);
 // halves truncated toward zero, never left of or above the screen's origin.
 Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter);
 
+// Where a window of this outer size goes on a screen whose free area is screen: at its
+// designed place where the whole window fits there, otherwise moved the least distance that
+// brings it into view (its top-left corner first, where the screen is smaller than the
+// window, so that the caption and the menu stay reachable).
+Point PlaceOnScreen(Point designed, Size window, Box screen);
+
 }  // namespace brusko

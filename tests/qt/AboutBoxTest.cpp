@@ -90,11 +90,19 @@ void AboutBoxTest::showsTheTitleIconAndContacts() {
   const auto* title = Child<QLabel>("Label1");
   QCOMPARE(title->text(), QString::fromUtf8(texts::Title));
   QCOMPARE(title->pos(), QPoint(66, 15));
-  QCOMPARE(title->height(), title->sizeHint().height());
-  QVERIFY(title->width() >= title->sizeHint().width() - 2);
+  QCOMPARE(title->size(), title->sizeHint());
   QVERIFY(title->geometry().right() < Child("Panel2")->width() - 1);  // clear of the bevel
   QVERIFY(title->font().bold());
-  QCOMPARE(title->font().pixelSize(), 21);
+  // The designed size, or the largest smaller one that keeps the title whole.
+  const int size = title->font().pixelSize();
+  QVERIFY(size <= 21);
+  if (size < 21) {
+    QLabel bigger(title->text());
+    QFont font = title->font();
+    font.setPixelSize(size + 1);
+    bigger.setFont(font);
+    QVERIFY(bigger.sizeHint().width() > Child("Panel2")->width() - 1 - title->x());
+  }
 
   const QPixmap picture = Child<QLabel>("Image1")->pixmap();
   QCOMPARE(picture.size(), QSize(48, 48));

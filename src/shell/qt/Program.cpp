@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 
 #include "shell/Design.h"
+#include "shell/Layout.h"
 
 namespace brusko {
 
@@ -24,8 +26,12 @@ Program::Program() {
 }
 
 void Program::Show() {
-  // Window managers may choose a place of their own.
-  form1_.move(MainWindowScreenPlace.x, MainWindowScreenPlace.y);
+  // Window managers may choose a place of their own; without one, a screen too small for
+  // the designed place must still show the window.
+  const QRect screen = form1_.screen()->availableGeometry();
+  const Point place = PlaceOnScreen(MainWindowScreenPlace, {form1_.width(), form1_.height()},
+                                    {screen.x(), screen.y(), screen.width(), screen.height()});
+  form1_.move(place.x, place.y);
   form1_.show();
 }
 

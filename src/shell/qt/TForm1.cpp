@@ -106,12 +106,12 @@ void TForm1::CreateDisplayElements() {
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
 
-  panel1_ = new BevelPanel(BevelCut::Raised, BevelCut::Lowered, client);
+  panel1_ = new BevelPanel(MainPanelOuterBevel, MainPanelInnerBevel, client);
   panel1_->setObjectName(QStringLiteral("Panel1"));
   image1_ = new SurfaceView(core_.Image1(), panel1_);
   image1_->setObjectName(QStringLiteral("Image1"));
 
-  panel2_ = new BevelPanel(BevelCut::Raised, BevelCut::Lowered, client);
+  panel2_ = new BevelPanel(MainPanelOuterBevel, MainPanelInnerBevel, client);
   panel2_->setObjectName(QStringLiteral("Panel2"));
   image2_ = new SurfaceView(core_.Image2(), panel2_);
   image2_->setObjectName(QStringLiteral("Image2"));

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "shell/Design.h"
 #include "shell/qt/Widgets.h"
@@ -41,7 +40,8 @@ QWidget* TForm2::CreateElement(const ElementDesign& element, QWidget* parent) {
     case ElementKind::Picture: {
       auto* picture = new QLabel(parent);
       picture->setGeometry(box);
-      picture->setPixmap(ProgramPicture());
+      // The main window's icon, which the box inherits as its child.
+      picture->setPixmap(windowIcon().pixmap(ProgramPictureSize));
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return picture;
     }
@@ -54,10 +54,17 @@ QWidget* TForm2::CreateElement(const ElementDesign& element, QWidget* parent) {
       label->setWordWrap(element.wordWrap);
       label->setGeometry(box);
       if (element.autoSize) {
-        // Sized by its text, but kept off the parent's right bevel: the faces that stand
-        // in for a designed font may set the text a few pixels wider.
-        const QSize text = label->sizeHint();
-        label->resize(std::min(text.width(), parent->width() - 1 - box.x()), text.height());
+        // Sized by its text, in the largest size up to the designed one that keeps it clear
+        // of the parent's right bevel.
+        QFont font = label->font();
+        const auto widthAt = [&](int size) {
+          font.setPixelSize(size);
+          label->setFont(font);
+          return label->sizeHint().width();
+        };
+        widthAt(
+            LargestFittingSize(element.font.pixelHeight, parent->width() - 1 - box.x(), widthAt));
+        label->resize(label->sizeHint());
       }
       return label;
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "shell/IconSizes.h"
 
@@ -19,7 +20,11 @@ constexpr char WineDialogFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 void RegisterWineDialogFont() {
   // Missing or unreadable is no error: the family then falls back to a sans-serif face.
-  if (QFile::exists(QString::fromLatin1(WineDialogFont))) {
+  // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
+  // bits per pixel, so there the fallback is the better choice.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if ((screen == nullptr || screen->depth() >= 24) &&
+      QFile::exists(QString::fromLatin1(WineDialogFont))) {
     QFontDatabase::addApplicationFont(QString::fromLatin1(WineDialogFont));
   }
 }
@@ -68,15 +73,15 @@ QFont FontOf(const FontDesign& design) {
 }
 
 QIcon ProgramIcon() {
+  // Every file added is decoded at once, so the bigger renderings are left to the icon theme
+  // the desktop entry names: a window's icon is never drawn bigger than the about box's.
   QIcon icon;
   for (const int size : IconSizes) {
-    icon.addFile(IconPath(size), QSize(size, size));
+    if (size <= ProgramPictureSize) {
+      icon.addFile(IconPath(size), QSize(size, size));
+    }
   }
   return icon;
-}
-
-QPixmap ProgramPicture() {
-  return QPixmap(IconPath(ProgramPictureSize));
 }
 
 BevelPanel::BevelPanel(BevelCut outer, BevelCut inner, QWidget* parent)

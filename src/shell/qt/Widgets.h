@@ -17,10 +17,9 @@ Key KeyFromQt(int qtKey);
 
 QFont FontOf(const FontDesign& design);
 
-// Every rendering of the program icon, for the window manager to choose from.
+// The program icon's renderings up to the about box's picture, for the window manager to
+// choose from.
 QIcon ProgramIcon();
-// The picture the about box shows.
-QPixmap ProgramPicture();
 
 // A captionless panel in the window colour, framed by its designed bevels.
 class BevelPanel final : public QWidget {
