@@ -1,48 +1,19 @@
-// The rules at work on a windowless display: one move, one turn, the worst row clearing,
-// a new game, and whole games played by a random player.
+// The rules at work on the windowless front end: one move, one turn, the worst row
+// clearing, a new game, and whole games played by a random player.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <random>
 
-#include "NullDisplay.h"
-#include "game/Game.h"
+#include "GameRig.h"
+#include "shell/Key.h"
 
 namespace brusko::bench {
 namespace {
 
-constexpr std::uint32_t GameSeed = 20240601;
-
-// Shapes worth comparing: the single block, the T (a four-block figure) and the cross.
-constexpr int SingleBlock = 10;
-constexpr int TShape = 3;
-constexpr int Cross = 8;
-constexpr int BarOfFour = 4;
-
-// A game and everything it reaches, in construction order.
-struct GameRig {
-  NullDisplay display;
-  SeededRandom random{GameSeed};
-  Game game{display, random};
-};
-
-// Puts a figure at (posX, posY) in the well and paints it, as TakeNextFigure and
-// DrawFigure would, without drawing the next figure.
-void PlaceFigure(Game& game, int shape, int posX, int posY) {
-  GameState& s = game.State();
-  s.CurShape = shape;
-  s.CurRotation = 1;
-  s.CurCells = Figures(shape, 1);
-  s.CurColor = clRed;
-  s.PosX = posX;
-  s.PosY = posY;
-  game.DrawFigure();
-}
-
 void BM_MoveDown(benchmark::State& state) {
   GameRig t;
-  t.game.NewGame();
+  t.core.NewGame();
   constexpr int Row = 1;  // high in the well, every block in sight
   PlaceFigure(t.game, static_cast<int>(state.range(0)), 4, Row);
   for (auto _ : state) {
@@ -55,7 +26,7 @@ BENCHMARK(BM_MoveDown)->ArgName("shape")->Arg(SingleBlock)->Arg(TShape)->Arg(Cro
 
 void BM_RotateFigure(benchmark::State& state) {
   GameRig t;
-  t.game.NewGame();
+  t.core.NewGame();
   PlaceFigure(t.game, static_cast<int>(state.range(0)), 4, 8);
   for (auto _ : state) {
     if (t.game.CanRotate()) {
@@ -66,75 +37,20 @@ void BM_RotateFigure(benchmark::State& state) {
 // The T has four different orientations; the bar of four has two.
 BENCHMARK(BM_RotateFigure)->ArgName("shape")->Arg(TShape)->Arg(BarOfFour);
 
-// Rows 17..20 full under a stack reaching row 1 whose rows each keep one hole: every one of
-// the four clearings shifts and repaints everything above it.
-FieldMatrix WorstClearingField() {
-  constexpr int FirstFullRow = FieldBottomRow - 3;
-  FieldMatrix field;
-  for (int row = 1; row <= FieldBottomRow; ++row) {
-    const int hole = row >= FirstFullRow ? 0 : 1 + row % FieldColumns;
-    for (int col = 1; col <= FieldColumns; ++col) {
-      if (col != hole) {
-        field.At(row, col) = FigureColors[static_cast<std::size_t>((row + col) % ColorCount)];
-      }
-    }
-  }
-  return field;
-}
-
-// Fills the rig with the worst field, its cells painted, and checks one clearing.
-bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst, benchmark::State& state) {
-  t.game.NewGame();
-  t.game.State().Field = worst;
-  for (int row = 1; row <= FieldBottomRow; ++row) {
-    for (int col = 1; col <= FieldColumns; ++col) {
-      if (worst.Occupied(row, col)) {
-        DrawCell(row, col, worst.At(row, col), t.display.WellSurface());
-      }
-    }
-  }
-  t.game.State().Score = 0;
-  t.game.ClearFullLines();
-  if (t.game.State().Score != 40) {
-    state.SkipWithError("the prepared field does not clear exactly four rows");
-    return false;
-  }
-  return true;
-}
-
-// The refill (a 960-byte copy of the field) is inside the timed region; BM_CopyFieldMatrix
+// The refill of the field (a 960-byte copy) is inside the timed region; BM_CopyFieldMatrix
 // measures it alone.
 void BM_ClearFullLinesWorst(benchmark::State& state) {
   GameRig t;
   const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst, state)) {
+  if (!SetUpWorstClearing(t, worst)) {
+    state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }
   for (auto _ : state) {
-    t.game.State().Field = worst;
-    t.game.State().Score = 0;
-    t.game.ClearFullLines();
+    ClearWorstAgain(t, worst);
   }
 }
 BENCHMARK(BM_ClearFullLinesWorst);
-
-// The same with the refill outside the timed region; pausing the clock has its own cost,
-// well below a clearing's.
-void BM_ClearFullLinesWorstPausedRefill(benchmark::State& state) {
-  GameRig t;
-  const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst, state)) {
-    return;
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    t.game.State().Field = worst;
-    t.game.State().Score = 0;
-    state.ResumeTiming();
-    t.game.ClearFullLines();
-  }
-}
-BENCHMARK(BM_ClearFullLinesWorstPausedRefill);
 
 void BM_CopyFieldMatrix(benchmark::State& state) {
   const FieldMatrix worst = WorstClearingField();
@@ -151,7 +67,7 @@ BENCHMARK(BM_CopyFieldMatrix);
 // What every landing pays when no row is full: the scan and the score label.
 void BM_ClearFullLinesNoneFull(benchmark::State& state) {
   GameRig t;
-  t.game.NewGame();
+  t.core.NewGame();
   for (auto _ : state) {
     t.game.ClearFullLines();
   }
@@ -161,7 +77,7 @@ BENCHMARK(BM_ClearFullLinesNoneFull);
 void BM_NewGame(benchmark::State& state) {
   GameRig t;
   for (auto _ : state) {
-    t.game.NewGame();
+    t.core.NewGame();
   }
 }
 BENCHMARK(BM_NewGame);
@@ -175,33 +91,30 @@ struct GameTally {
   std::int64_t rows = 0;
 };
 
-// A player with no plan: turns the figure a random number of times, shifts it a random
-// number of columns to one side, then drops it with Space, each step only when its test
-// allows it, until a figure comes to rest in the spawn row. Shifting by a whole random
-// distance spreads the figures over the well; single random steps would pile them up in
-// the middle and end every game after a dozen figures.
-void PlayRandomGame(Game& game, std::mt19937& player, GameTally& tally) {
-  game.NewGame();
-  while (!game.IsGameOver()) {
+// A player with no plan, at the keyboard: turns the figure a random number of times,
+// shifts it a random number of columns to one side, then drops it with Space, until a
+// figure comes to rest in the spawn row. Shifting by a whole random distance spreads the
+// figures over the well; single random steps would pile them up in the middle and end
+// every game after a dozen figures.
+void PlayRandomGame(GameRig& t, std::mt19937& player, GameTally& tally) {
+  t.core.NewGame();
+  while (!t.core.IsGameOver()) {
     for (int turns = Uniform(player, 0, RotationCount - 1); turns > 0; --turns) {
-      if (game.CanRotate()) {
-        game.RotateFigure();
-      }
+      t.core.FormKeyDown(Key::Up);
     }
     const int shift = Uniform(player, -FieldColumns / 2, FieldColumns / 2);
-    for (int k = 0; k < shift && game.CanMoveRight(); ++k) {
-      game.MoveRight();
+    for (int k = 0; k < shift; ++k) {
+      t.core.FormKeyDown(Key::Right);
     }
-    for (int k = 0; k > shift && game.CanMoveLeft(); --k) {
-      game.MoveLeft();
+    for (int k = 0; k > shift; --k) {
+      t.core.FormKeyDown(Key::Left);
     }
-    while (game.CanMoveDown()) {
-      game.MoveDown();
-    }
-    game.LandFigure();
+    t.core.FormKeyDown(Key::Space);
     ++tally.landings;
   }
-  tally.rows += game.State().Score / 10;
+  tally.rows += t.game.State().Score / 10;
+  // The front end keeps every box it was asked to show; one game-over box per game.
+  t.frontEnd.messages.clear();
 }
 
 void BM_RandomGames(benchmark::State& state) {
@@ -209,7 +122,7 @@ void BM_RandomGames(benchmark::State& state) {
   std::mt19937 player(GameSeed + 1);
   GameTally tally;
   for (auto _ : state) {
-    PlayRandomGame(t.game, player, tally);
+    PlayRandomGame(t, player, tally);
   }
   const auto games = static_cast<double>(state.iterations());
   state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);

@@ -1,59 +1,40 @@
-// Painting one cell against the machine's limit: plain memory copies of a cell and of the
-// whole well, the least any way of putting those pixels in place could cost.
+// Painting one cell and clearing the well, beside plain memory copies of the same pixels.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
+#include "MemoryCopies.h"
 #include "painting/CellPainting.h"
 
 namespace brusko::bench {
 namespace {
 
-constexpr std::size_t CellPixels = CellSize * CellSize;                 // 225
-constexpr std::size_t CellBytes = CellPixels * sizeof(Surface::Pixel);  // 900
-constexpr std::size_t WellPixels = std::size_t{WellWidth} * WellHeight;
-constexpr std::size_t WellBytes = WellPixels * sizeof(Surface::Pixel);  // 180,000
-
-void CopyBytes(benchmark::State& state, std::size_t bytes) {
-  std::vector<Surface::Pixel> from(bytes / sizeof(Surface::Pixel), 0xFF808080u);
-  std::vector<Surface::Pixel> to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
-}
-
 void BM_MemcpyCell(benchmark::State& state) {
-  CopyBytes(state, CellBytes);
+  MemoryCopies copies;
+  for (auto _ : state) {
+    copies.CopyCell(0);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(CellBytes));
 }
 BENCHMARK(BM_MemcpyCell);
 
-void BM_MemcpyWell(benchmark::State& state) {
-  CopyBytes(state, WellBytes);
-}
-BENCHMARK(BM_MemcpyWell);
-
-// A cell as it lies in the well: 15 runs of 60 bytes, one well row (600 bytes) apart.
 void BM_MemcpyCellInWell(benchmark::State& state) {
-  std::vector<Surface::Pixel> from(WellPixels, 0xFF808080u);
-  std::vector<Surface::Pixel> to(WellPixels);
-  constexpr std::size_t Origin = 9 * CellSize * std::size_t{WellWidth} + 4 * CellSize;
+  MemoryCopies copies;
   for (auto _ : state) {
-    for (std::size_t y = 0; y < CellSize; ++y) {
-      const std::size_t at = Origin + y * WellWidth;
-      std::memcpy(to.data() + at, from.data() + at, CellSize * sizeof(Surface::Pixel));
-    }
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
+    copies.CopyCellInWell(10, 5);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(CellBytes));
 }
 BENCHMARK(BM_MemcpyCellInWell);
+
+void BM_MemcpyWell(benchmark::State& state) {
+  MemoryCopies copies;
+  for (auto _ : state) {
+    copies.CopyWell();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(WellBytes));
+}
+BENCHMARK(BM_MemcpyWell);
 
 void BM_DrawCell(benchmark::State& state) {
   Surface well(WellWidth, WellHeight, BackgroundColor);

@@ -1,0 +1,131 @@
+// The painting's goals as ratios to plain memory copies of the same pixels. Each operation
+// is timed in rounds alternating with its yardstick, so a change in the load of the machine
+// falls on both and their ratio holds still where the times alone wander.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "GameRig.h"
+#include "MemoryCopies.h"
+
+namespace brusko::bench {
+namespace {
+
+// Per iteration, `batch` calls of work, then `batch` of yardstick. Reports the time of one
+// call of each, their ratio and, where there is one, the goal that ratio must stay under.
+template <typename Work, typename Yardstick>
+void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yardstick yardstick) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration workTime{};
+  Clock::duration yardstickTime{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int k = 0; k < batch; ++k) {
+      work();
+    }
+    const Clock::time_point middle = Clock::now();
+    for (int k = 0; k < batch; ++k) {
+      yardstick();
+    }
+    yardstickTime += Clock::now() - middle;
+    workTime += middle - start;
+  }
+  const double calls = static_cast<double>(state.iterations()) * batch;
+  const double workNs = std::chrono::duration<double, std::nano>(workTime).count();
+  const double yardstickNs = std::chrono::duration<double, std::nano>(yardstickTime).count();
+  state.counters["ns"] = workNs / calls;
+  state.counters["yardstick_ns"] = yardstickNs / calls;
+  state.counters["ratio"] = workNs / yardstickNs;
+  if (goal > 0) {
+    state.counters["goal"] = goal;
+  }
+}
+
+// The move the goals speak of: the T, high in the well, one row down; backing up without
+// repainting, so every call erases and draws the same eight cells.
+struct MoveDownRig {
+  static constexpr int Row = 1;
+  static constexpr int Column = 4;
+
+  MoveDownRig() {
+    rig.core.NewGame();
+    PlaceFigure(rig.game, TShape, Column, Row);
+  }
+  void MoveDown() {
+    rig.game.MoveDown();
+    rig.game.State().PosY = Row;
+  }
+  // The cells a move repaints: the figure's four where it was, then its four a row lower.
+  std::vector<std::pair<int, int>> RepaintedCells() const {
+    std::vector<std::pair<int, int>> cells;
+    for (const int row : {Row, Row + 1}) {
+      ForEachBlock(Figures(TShape, 1),
+                   [&](int i, int j) { cells.emplace_back(row + i - 1, Column + j - 1); });
+    }
+    return cells;
+  }
+
+  GameRig rig;
+};
+
+void BM_MoveDownToEightCellCopies(benchmark::State& state) {
+  MoveDownRig move;
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 256, 2.5, [&] { move.MoveDown(); },
+      [&] {
+        for (std::size_t cell = 0; cell < 8; ++cell) {
+          copies.CopyCell(cell);
+        }
+      });
+}
+BENCHMARK(BM_MoveDownToEightCellCopies);
+
+void BM_MoveDownToEightCellsInWell(benchmark::State& state) {
+  MoveDownRig move;
+  MemoryCopies copies;
+  const std::vector<std::pair<int, int>> cells = move.RepaintedCells();
+  TimeAgainst(
+      state, 256, 0, [&] { move.MoveDown(); },
+      [&] {
+        for (const auto& [row, col] : cells) {
+          copies.CopyCellInWell(row, col);
+        }
+      });
+}
+BENCHMARK(BM_MoveDownToEightCellsInWell);
+
+void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
+  GameRig t;
+  const FieldMatrix worst = WorstClearingField();
+  if (!SetUpWorstClearing(t, worst)) {
+    state.SkipWithError("the prepared field does not clear exactly four rows");
+    return;
+  }
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 16, 2, [&] { ClearWorstAgain(t, worst); }, [&] { copies.CopyWell(); });
+}
+BENCHMARK(BM_ClearFullLinesWorstToWellCopy);
+
+void BM_DrawCellToCellInWell(benchmark::State& state) {
+  Surface well(WellWidth, WellHeight, BackgroundColor);
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 1024, 2, [&] { DrawCell(10, 5, clRed, well); }, [&] { copies.CopyCellInWell(10, 5); });
+}
+BENCHMARK(BM_DrawCellToCellInWell);
+
+void BM_EraseCellToCellInWell(benchmark::State& state) {
+  Surface well(WellWidth, WellHeight, BackgroundColor);
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 1024, 0, [&] { EraseCell(10, 5, well); }, [&] { copies.CopyCellInWell(10, 5); });
+}
+BENCHMARK(BM_EraseCellToCellInWell);
+
+}  // namespace
+}  // namespace brusko::bench
