@@ -52,7 +52,7 @@ class AboutBoxTest : public QObject {
 };
 
 void AboutBoxTest::init() {
-  form_ = std::make_unique<TForm1>(random_);
+  form_ = std::make_unique<TForm1>(&random_);
   about_ = std::make_unique<TForm2>(form_.get());
   form_->SetAboutBox(about_.get());
   MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), 24 * 60 * 60 * 1000);

@@ -121,7 +121,7 @@ void MainWindowTest::init() {
   for (int color = 0; color < 3; ++color) {
     random_->QueueFigure(TShape, 1, color);
   }
-  form_ = std::make_unique<TForm1>(*random_);
+  form_ = std::make_unique<TForm1>(random_.get());
   about_ = std::make_unique<TForm2>(form_.get());
   form_->SetAboutBox(about_.get());
   MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), Never);
@@ -137,7 +137,7 @@ void MainWindowTest::cleanup() {
 
 void MainWindowTest::startsTheFirstGameBeforeShowing() {
   testing::ScriptedRandom random;
-  TForm1 form(random);
+  TForm1 form(&random);
   QVERIFY(!form.isVisible());
 
   QCOMPARE(form.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Очки: 0"));

@@ -68,8 +68,8 @@ void ScreenTest::windowShowsWholeAndClean() {
   const QPoint labelOnScreen = label1->mapToGlobal(QPoint(0, 0));
   if (form.screen()->geometry().contains(QRect(labelOnScreen, label1->size()))) {
     const QImage text = form.screen()
-                            ->grabWindow(0, labelOnScreen.x(), labelOnScreen.y(),
-                                         label1->width(), label1->height() / 2)
+                            ->grabWindow(0, labelOnScreen.x(), labelOnScreen.y(), label1->width(),
+                                         label1->height() / 2)
                             .toImage();
     bool ink = false;
     for (int y = 0; y < text.height() && !ink; ++y) {

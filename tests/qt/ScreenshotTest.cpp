@@ -38,7 +38,7 @@ class ScreenshotTest : public QObject {
 
 void ScreenshotTest::picturesOfBothWindows() {
   testing::ScriptedRandom random(11);
-  TForm1 form(random);
+  TForm1 form(&random);
   TForm2 about(&form);
   form.SetAboutBox(&about);
   // No tick may bring the first figure into sight before the picture is taken.

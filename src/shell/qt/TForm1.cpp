@@ -55,10 +55,6 @@ void Place(QWidget* widget, const Box& box) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(nullptr, parent) {}
-
-TForm1::TForm1(RandomSource& random, QWidget* parent) : TForm1(&random, parent) {}
-
 TForm1::TForm1(RandomSource* random, QWidget* parent)
     : QMainWindow(parent, MainWindowFlags), core_(*this, random) {
   setObjectName(QStringLiteral("Form1"));

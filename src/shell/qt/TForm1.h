@@ -19,10 +19,9 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   Q_OBJECT
 
  public:
-  // Plays with figures drawn from the clock-seeded generator.
-  explicit TForm1(QWidget* parent = nullptr);
-  // Plays with figures from random, which must outlive the window.
-  explicit TForm1(RandomSource& random, QWidget* parent = nullptr);
+  // Plays with figures from random, which must outlive the window, or where it is null
+  // from the clock-seeded generator.
+  explicit TForm1(RandomSource* random = nullptr, QWidget* parent = nullptr);
 
   // The about box is created after the main window, as its child.
   void SetAboutBox(TForm2* aboutBox) { aboutBox_ = aboutBox; }
@@ -34,8 +33,6 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  TForm1(RandomSource* random, QWidget* parent);
-
   void CreateMenu();
   void CreateDisplayElements();
   void FormCreate();

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <array>
+#include <utility>
 
 #include "shell/IconSizes.h"
 
@@ -42,22 +44,18 @@ void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
 }  // namespace
 
 Key KeyFromQt(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Pause:
-      return Key::Pause;
-    case Qt::Key_Space:
-      return Key::Space;
-    case Qt::Key_Left:
-      return Key::Left;
-    case Qt::Key_Up:
-      return Key::Up;
-    case Qt::Key_Right:
-      return Key::Right;
-    case Qt::Key_Down:
-      return Key::Down;
-    default:
-      return Key::Other;
+  static constexpr std::array<std::pair<int, Key>, 6> Keys{{{Qt::Key_Pause, Key::Pause},
+                                                            {Qt::Key_Space, Key::Space},
+                                                            {Qt::Key_Left, Key::Left},
+                                                            {Qt::Key_Up, Key::Up},
+                                                            {Qt::Key_Right, Key::Right},
+                                                            {Qt::Key_Down, Key::Down}}};
+  for (const auto& [qt, key] : Keys) {
+    if (qt == qtKey) {
+      return key;
+    }
   }
+  return Key::Other;
 }
 
 QFont FontOf(const FontDesign& design) {
