@@ -1,9 +1,26 @@
 # The Linux desktop: the Qt 6 front end, freedesktop integration and a Debian package.
+
+# Games go to their own folder, as Debian and the Filesystem Hierarchy Standard have it.
+set(BRUSKO_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the installed program, under the prefix")
+# The installed program finds Qt where the system keeps it; an install RUNPATH (Qt's
+# project setup asks for $ORIGIN ones) would let a folder next to it take precedence.
+set(CMAKE_SKIP_INSTALL_RPATH ON)
+
 add_subdirectory(src/shell/qt)
+# A stripped install (a package's) also drops the compilers' version notes, as Debian's
+# own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(
+      COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRUSKO_INSTALL_GAMESDIR}/brusko\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 add_subdirectory(resources)
 include(cmake/Packaging.cmake)
 if(BUILD_TESTING)
   add_subdirectory(tests/qt)
+  add_subdirectory(tests/package)
 endif()
 if(BRUSKO_BUILD_BENCHMARKS)
   add_subdirectory(bench/qt)
