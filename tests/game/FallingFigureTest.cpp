@@ -17,7 +17,7 @@ using Cells = std::vector<std::pair<int, int>>;  // (row, column)
 using TakeNextFigureTest = GameTest;
 
 TEST_F(TakeNextFigureTest, EveryFigureEntersOutOfSightStandingOnTheSpawnRow) {
-  const Surface untouchedWell = display_.well;
+  const Surface untouchedWell = Well();
   random_.QueueFigure(1, 1, 0);
   game_.ChooseNextFigure();
   for (int shape = 1; shape <= ShapeCount; ++shape) {
@@ -51,11 +51,11 @@ TEST_F(TakeNextFigureTest, EveryFigureEntersOutOfSightStandingOnTheSpawnRow) {
       EXPECT_EQ(state.NextColor, FigureColors[static_cast<std::size_t>(colorIndex)]);
       EXPECT_EQ(state.NextCells, Figures(state.NextShape, state.NextRotation));
       // The preview shows the new next figure and nothing of the one before it.
-      EXPECT_TRUE(SameSurface(display_.preview, RenderPreview(state)));
+      EXPECT_TRUE(SameSurface(Preview(), RenderPreview(state)));
 
       // Whatever enters is painted where no one can see it.
       game_.DrawFigure();
-      EXPECT_TRUE(SameSurface(display_.well, untouchedWell));
+      EXPECT_TRUE(SameSurface(Well(), untouchedWell));
     }
   }
 }
@@ -222,7 +222,7 @@ TEST_P(MoveTest, RepaintsTheFigureInItsNewPlaceAndLeavesTheRestingBlocks) {
   EXPECT_EQ(state.CurRotation, c.newRotation);
   EXPECT_EQ(state.CurCells, Figures(c.shape, c.newRotation));
   EXPECT_EQ(FieldPicture(state.Field), FieldPicture(field)) << "a move never writes into the field";
-  EXPECT_TRUE(SameSurface(display_.well, RenderWell(state, true)));
+  EXPECT_TRUE(SameSurface(Well(), RenderWell(state, true)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +246,7 @@ using HiddenRowsTest = GameTest;
 TEST_F(HiddenRowsTest, MovesThereLeaveEveryPixelAsItWas) {
   PlaceFigure(4, 2, 4, -3);
   PaintWellFromState();
-  const Surface before = display_.well;
+  const Surface before = Well();
 
   game_.MoveLeft();
   game_.MoveRight();
@@ -256,7 +256,7 @@ TEST_F(HiddenRowsTest, MovesThereLeaveEveryPixelAsItWas) {
   game_.DrawFigure();
   game_.EraseFigure();
 
-  EXPECT_TRUE(SameSurface(display_.well, before));
+  EXPECT_TRUE(SameSurface(Well(), before));
 }
 
 using FixFigureTest = GameTest;
@@ -265,13 +265,13 @@ TEST_F(FixFigureTest, WritesItsColourUnderEveryBlockAndPaintsNothing) {
   game_.State().Field = MakeField({{19, "........a."}, {20, "bbbbbbbb.."}});
   PlaceFigure(7, 3, 9, 18, FigureColors[4]);  // blocks (18,10) (19,10) (20,9) (20,10)
   PaintWellFromState();
-  const Surface well = display_.well;
+  const Surface well = Well();
 
   game_.FixFigure();
 
   EXPECT_EQ(FieldPicture(game_.State().Field),
             FieldPicture(MakeField({{18, ".........e"}, {19, "........ae"}, {20, "bbbbbbbbee"}})));
-  EXPECT_TRUE(SameSurface(display_.well, well));
+  EXPECT_TRUE(SameSurface(Well(), well));
 }
 
 TEST_F(FixFigureTest, WritesIntoTheRowsAboveTheWellToo) {

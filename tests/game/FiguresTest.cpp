@@ -104,13 +104,11 @@ TEST(FigureColors, AreTheTwelveColoursInOrderAndAllCountAsOccupied) {
 }
 
 TEST(ChooseNextFigure, DrawsShapeThenOrientationThenColourFromTheFullRanges) {
-  FakeDisplay display;
-  RecordingRandom random;
-  Game game{display, random};
+  RecordingWindow window;
 
-  game.ChooseNextFigure();
+  window.game.ChooseNextFigure();
 
-  EXPECT_EQ(random.calls, (std::vector<int>{ShapeCount, RotationCount, ColorCount}));
+  EXPECT_EQ(window.random.calls, (std::vector<int>{ShapeCount, RotationCount, ColorCount}));
 }
 
 TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
@@ -127,13 +125,11 @@ TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " orientation " << c.rotation);
-    FakeDisplay display;
-    RecordingRandom random{c.draws};
-    Game game{display, random};
+    RecordingWindow window{c.draws};
 
-    game.ChooseNextFigure();
+    window.game.ChooseNextFigure();
 
-    const GameState& state = game.State();
+    const GameState& state = window.game.State();
     EXPECT_EQ(state.NextShape, c.shape);
     EXPECT_EQ(state.NextRotation, c.rotation);
     EXPECT_EQ(state.NextColor, c.color);
@@ -142,14 +138,12 @@ TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
 }
 
 TEST(ChooseNextFigure, CopiesShapeThreeOrientationThreeByteForByte) {
-  FakeDisplay display;
-  RecordingRandom random{{2, 2, 0}};
-  Game game{display, random};
+  RecordingWindow window{{2, 2, 0}};
 
-  game.ChooseNextFigure();
+  window.game.ChooseNextFigure();
 
   const TFigureCells expected = {{{0, 0, 0, 0}, {1, 1, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}};
-  EXPECT_EQ(game.State().NextCells, expected);
+  EXPECT_EQ(window.game.State().NextCells, expected);
 }
 
 }  // namespace

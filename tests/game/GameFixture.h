@@ -1,73 +1,22 @@
-// A game on a fake display with scripted figures, and ways to lay out a field by hand.
+// A game in a windowless main window with scripted figures, and ways to lay out a field by
+// hand.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/Game.h"
-#include "support/FakeDisplay.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
+#include "support/FieldPictures.h"
+#include "support/MainWindowCoreTestAccess.h"
 #include "support/ReferenceRendering.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko::testing {
-
-// In field pictures 'a'..'l' stand for the twelve figure colours and '.' for an empty cell.
-inline TColor ColorOfLetter(char letter) {
-  return letter == '.' ? 0 : FigureColors[static_cast<std::size_t>(letter - 'a')];
-}
-
-inline char LetterOfColor(TColor color) {
-  if (color == 0) {
-    return '.';
-  }
-  for (std::size_t i = 0; i < FigureColors.size(); ++i) {
-    if (FigureColors[i] == color) {
-      return static_cast<char>('a' + i);
-    }
-  }
-  return '?';
-}
-
-// (row, ten cells) pairs; rows not listed are empty.
-using FieldRows = std::vector<std::pair<int, std::string_view>>;
-
-inline FieldMatrix MakeField(const FieldRows& rows) {
-  FieldMatrix field;
-  for (const auto& [row, cells] : rows) {
-    for (int col = 1; col <= FieldColumns; ++col) {
-      field.At(row, col) = ColorOfLetter(cells.at(static_cast<std::size_t>(col - 1)));
-    }
-  }
-  return field;
-}
-
-// The whole field, rows −3..20, one line each, so a failed comparison shows a picture.
-inline std::string FieldPicture(const FieldMatrix& field) {
-  std::string picture;
-  for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
-    const std::string number = std::to_string(row);
-    picture += std::string(4 - number.size(), ' ') + number + ' ';
-    for (int col = 1; col <= FieldColumns; ++col) {
-      picture += LetterOfColor(field.At(row, col));
-    }
-    picture += '\n';
-  }
-  return picture;
-}
-
-// The cells the blocks of the falling figure cover, as (row, column).
-inline std::vector<std::pair<int, int>> FigureBlocks(const GameState& state) {
-  std::vector<std::pair<int, int>> blocks;
-  ForEachBlock(state.CurCells,
-               [&](int i, int j) { blocks.emplace_back(state.PosY + i - 1, state.PosX + j - 1); });
-  return blocks;
-}
 
 // Records what a game asks of its random source: 0 for a seeding, n for a draw in 0..n−1.
 // Answers the draws from a script, then with 0.
@@ -87,8 +36,24 @@ class RecordingRandom final : public RandomSource {
   std::size_t next_ = 0;
 };
 
+// A window whose game draws from a recording random source.
+struct RecordingWindow {
+  explicit RecordingWindow(std::vector<int> answers = {}) : random(std::move(answers)) {}
+
+  NullFrontEnd frontEnd;
+  RecordingRandom random;
+  MainWindowCore core{frontEnd, random};
+  Game& game = MainWindowCoreTestAccess::GameOf(core);
+};
+
 class GameTest : public ::testing::Test {
  protected:
+  // Black at first, so a test sees whether the game painted every pixel it should.
+  GameTest() {
+    Well() = Surface{WellWidth, WellHeight, clBlack};
+    Preview() = Surface{PreviewSize, PreviewSize, clBlack};
+  }
+
   // Sets the falling figure directly; paints nothing.
   void PlaceFigure(int shape, int rotation, int posX, int posY, TColor color = clRed) {
     GameState& state = game_.State();
@@ -102,12 +67,18 @@ class GameTest : public ::testing::Test {
 
   // Paints the well as the game would have left it, so a test starts from a true picture.
   void PaintWellFromState(bool withFallingFigure = true) {
-    display_.well = RenderWell(game_.State(), withFallingFigure);
+    Well() = RenderWell(game_.State(), withFallingFigure);
   }
 
-  FakeDisplay display_;
+  Surface& Well() { return MainWindowCoreTestAccess::Image1Of(core_); }
+  Surface& Preview() { return MainWindowCoreTestAccess::Image2Of(core_); }
+  bool TimerEnabled() const { return core_.Timer1().Enabled(); }
+  int TimerInterval() const { return core_.Timer1().Interval(); }
+
+  NullFrontEnd frontEnd_;
   ScriptedRandom random_;
-  Game game_{display_, random_};
+  MainWindowCore core_{frontEnd_, random_};
+  Game& game_ = MainWindowCoreTestAccess::GameOf(core_);
 };
 
 }  // namespace brusko::testing

@@ -39,8 +39,8 @@ TEST_P(ClearFullLinesTest, RemovesEachFullRowOnceAndLowersTheRowsAboveIt) {
 
   EXPECT_EQ(FieldPicture(game_.State().Field), FieldPicture(MakeField(c.after)));
   EXPECT_EQ(game_.State().Score, 50 + c.points);
-  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(50 + c.points));
-  EXPECT_TRUE(SameSurface(display_.well, RenderWell(game_.State(), false)));
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(50 + c.points));
+  EXPECT_TRUE(SameSurface(Well(), RenderWell(game_.State(), false)));
 }
 
 FieldRows AllRowsFull() {
@@ -122,12 +122,12 @@ TEST_F(LandFigureTest, RestsTheFigureThenBringsInAndPaintsTheNextOne) {
   EXPECT_EQ(state.PosY, -1);
   EXPECT_EQ(state.NextShape, 8);
   EXPECT_EQ(state.NextColor, FigureColors[9]);
-  EXPECT_TRUE(SameSurface(display_.preview, RenderPreview(state)));
-  EXPECT_TRUE(SameSurface(display_.well, RenderWell(state, true)));
+  EXPECT_TRUE(SameSurface(Preview(), RenderPreview(state)));
+  EXPECT_TRUE(SameSurface(Well(), RenderWell(state, true)));
   EXPECT_FALSE(game_.IsGameOver());
-  EXPECT_TRUE(display_.messages.empty());
-  EXPECT_TRUE(display_.TimerEnabled());
-  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(0));
+  EXPECT_TRUE(frontEnd_.messages.empty());
+  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(0));
 }
 
 struct SpeedCase {
@@ -145,7 +145,7 @@ class SpeedTest : public GameTest, public ::testing::WithParamInterface<SpeedCas
 TEST_P(SpeedTest, ALandingThatCrossesAThresholdRaisesTheLevelOnce) {
   const SpeedCase& c = GetParam();
   game_.NewGame();
-  ASSERT_EQ(display_.driver.starts, 1);
+  ASSERT_EQ(frontEnd_.timerStarts, 1);
   const int startsAtNewLevel = c.interval == 500 ? 1 : 2;
   const std::string levelText = "Скорость: " + std::to_string(c.level);
 
@@ -157,10 +157,10 @@ TEST_P(SpeedTest, ALandingThatCrossesAThresholdRaisesTheLevelOnce) {
   game_.LandFigure();
 
   EXPECT_EQ(game_.State().Score, c.scoreBefore + 10);
-  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(c.scoreBefore + 10));
-  EXPECT_EQ(display_.Label(LabelId::Label2), levelText);
-  EXPECT_EQ(display_.timer.Interval(), c.interval);
-  EXPECT_EQ(display_.driver.starts, startsAtNewLevel);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(c.scoreBefore + 10));
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), levelText);
+  EXPECT_EQ(TimerInterval(), c.interval);
+  EXPECT_EQ(frontEnd_.timerStarts, startsAtNewLevel);
 
   // The next landing clears nothing and sets the same speed again, which must not
   // restart the countdown.
@@ -168,10 +168,10 @@ TEST_P(SpeedTest, ALandingThatCrossesAThresholdRaisesTheLevelOnce) {
   game_.LandFigure();
 
   EXPECT_EQ(game_.State().Score, c.scoreBefore + 10);
-  EXPECT_EQ(display_.Label(LabelId::Label2), levelText);
-  EXPECT_EQ(display_.timer.Interval(), c.interval);
-  EXPECT_EQ(display_.driver.starts, startsAtNewLevel);
-  EXPECT_TRUE(display_.TimerEnabled());
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), levelText);
+  EXPECT_EQ(TimerInterval(), c.interval);
+  EXPECT_EQ(frontEnd_.timerStarts, startsAtNewLevel);
+  EXPECT_TRUE(TimerEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, SpeedTest,
@@ -194,28 +194,28 @@ TEST_F(GameOverTest, ABlockRestingInTheSpawnRowEndsTheGameEvenWhenRowsAreCleared
   PaintWellFromState();
   ASSERT_FALSE(game_.CanMoveDown());
   const GameState before = game_.State();
-  const Surface preview = display_.preview;
+  const Surface preview = Preview();
   bool timerOnWhileShown = true;
   std::string scoreWhileShown;
-  display_.onMessage = [&] {
-    timerOnWhileShown = display_.TimerEnabled();
-    scoreWhileShown = display_.Label(LabelId::Label1);
+  frontEnd_.whileMessageOpen = [&] {
+    timerOnWhileShown = TimerEnabled();
+    scoreWhileShown = frontEnd_.Label(LabelId::Label1);
   };
 
   game_.LandFigure();
 
-  ASSERT_EQ(display_.messages.size(), 1u);
-  const ShownMessage& message = display_.messages[0];
+  ASSERT_EQ(frontEnd_.messages.size(), 1u);
+  const ShownMessage& message = frontEnd_.messages[0];
   EXPECT_EQ(message.text, "Game Over!");
   EXPECT_EQ(message.caption, "Бруско");
   EXPECT_EQ(message.icon, MessageIcon::Information);
   EXPECT_EQ(message.buttons, MessageButtons::Ok);
   EXPECT_FALSE(timerOnWhileShown) << "the timer must stop before the box opens";
   EXPECT_EQ(scoreWhileShown, ScoreText(130));
-  EXPECT_FALSE(display_.TimerEnabled());
+  EXPECT_FALSE(TimerEnabled());
   EXPECT_TRUE(game_.IsGameOver());
   EXPECT_TRUE(game_.IsGameOver()) << "asking again changes nothing";
-  EXPECT_EQ(display_.messages.size(), 1u);
+  EXPECT_EQ(frontEnd_.messages.size(), 1u);
 
   // The three rows went, the block in row 0 stays; no new figure came in.
   const GameState& state = game_.State();
@@ -228,8 +228,8 @@ TEST_F(GameOverTest, ABlockRestingInTheSpawnRowEndsTheGameEvenWhenRowsAreCleared
   EXPECT_EQ(state.NextShape, before.NextShape);
   EXPECT_EQ(state.NextRotation, before.NextRotation);
   EXPECT_EQ(state.NextColor, before.NextColor);
-  EXPECT_TRUE(SameSurface(display_.preview, preview));
-  EXPECT_TRUE(SameSurface(display_.well, RenderWell(state, false)));
+  EXPECT_TRUE(SameSurface(Preview(), preview));
+  EXPECT_TRUE(SameSurface(Well(), RenderWell(state, false)));
 }
 
 TEST_F(GameOverTest, AFigureThatCannotLeaveTheHiddenRowsEndsTheGame) {
@@ -242,42 +242,40 @@ TEST_F(GameOverTest, AFigureThatCannotLeaveTheHiddenRowsEndsTheGame) {
   game_.LandFigure();
 
   EXPECT_TRUE(game_.IsGameOver());
-  EXPECT_EQ(display_.messages.size(), 1u);
-  EXPECT_FALSE(display_.TimerEnabled());
+  EXPECT_EQ(frontEnd_.messages.size(), 1u);
+  EXPECT_FALSE(TimerEnabled());
   EXPECT_EQ(FieldPicture(game_.State().Field),
             FieldPicture(MakeField({{-1, "...aa....."}, {0, "...aa....."}, {1, "...aa....."}})));
 }
 
 TEST(NewGame, SeedsOnceBeforeChoosingTheFirstAndTheNextFigure) {
-  FakeDisplay display;
-  RecordingRandom random;
-  Game game{display, random};
+  RecordingWindow window;
 
-  game.NewGame();
+  window.game.NewGame();
 
-  EXPECT_EQ(random.calls, (std::vector<int>{0, ShapeCount, RotationCount, ColorCount, ShapeCount,
-                                            RotationCount, ColorCount}));
+  EXPECT_EQ(window.random.calls, (std::vector<int>{0, ShapeCount, RotationCount, ColorCount,
+                                                   ShapeCount, RotationCount, ColorCount}));
 }
 
 using NewGameTest = GameTest;
 
 TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   game_.NewGame();
-  // Reach level 4, pause, then end the game.
+  // Reach level 4, pause, then end the window.game.
   game_.State().Score = 2990;
   game_.State().Field = MakeField({{20, "aaaaaaaaa."}});
   PlaceFigure(10, 1, 10, 20);
   PaintWellFromState();
   game_.LandFigure();
-  ASSERT_EQ(display_.timer.Interval(), 200);
-  display_.SetLabelText(LabelId::Label3, "Пауза!");
+  ASSERT_EQ(TimerInterval(), 200);
+  frontEnd_.SetLabelText(LabelId::Label3, "Пауза!");
   game_.State().Field = MakeField({{1, "...a.b.c.d"}, {20, "ab.cd.ef.g"}});
   PlaceFigure(10, 1, 4, 0);
   game_.LandFigure();
   ASSERT_TRUE(game_.IsGameOver());
-  const int startsBefore = display_.driver.starts;
+  const int startsBefore = frontEnd_.timerStarts;
   const int seedingsBefore = random_.randomizeCalls;
-  const std::size_t messagesBefore = display_.messages.size();
+  const std::size_t messagesBefore = frontEnd_.messages.size();
   random_.QueueFigure(2, 3, 4);
   random_.QueueFigure(9, 2, 6);
 
@@ -287,14 +285,14 @@ TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   EXPECT_FALSE(game_.IsGameOver());
   EXPECT_EQ(state.Field, FieldMatrix{});
   EXPECT_EQ(state.Score, 0);
-  EXPECT_EQ(display_.Label(LabelId::Label1), "Очки: 0");
-  EXPECT_EQ(display_.Label(LabelId::Label2), "Скорость: 1");
-  EXPECT_EQ(display_.Label(LabelId::Label3), "");
-  EXPECT_TRUE(display_.TimerEnabled());
-  EXPECT_EQ(display_.timer.Interval(), 500);
-  EXPECT_EQ(display_.driver.starts, startsBefore + 1);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), "Очки: 0");
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), "Скорость: 1");
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "");
+  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(TimerInterval(), 500);
+  EXPECT_EQ(frontEnd_.timerStarts, startsBefore + 1);
   EXPECT_EQ(random_.randomizeCalls, seedingsBefore + 1);
-  EXPECT_EQ(display_.messages.size(), messagesBefore);
+  EXPECT_EQ(frontEnd_.messages.size(), messagesBefore);
   EXPECT_EQ(state.CurShape, 2);
   EXPECT_EQ(state.CurRotation, 3);
   EXPECT_EQ(state.CurColor, FigureColors[4]);
@@ -304,8 +302,8 @@ TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   EXPECT_EQ(state.NextRotation, 2);
   EXPECT_EQ(state.NextColor, FigureColors[6]);
   // The new figure is still out of sight, so the well is all grey.
-  EXPECT_TRUE(SameSurface(display_.well, Surface(WellWidth, WellHeight, clGray)));
-  EXPECT_TRUE(SameSurface(display_.preview, RenderPreview(state)));
+  EXPECT_TRUE(SameSurface(Well(), Surface(WellWidth, WellHeight, clGray)));
+  EXPECT_TRUE(SameSurface(Preview(), RenderPreview(state)));
 }
 
 }  // namespace

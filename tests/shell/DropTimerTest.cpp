@@ -12,10 +12,10 @@ namespace {
 // Writes down every call the toolkit's timer gets, with the period it is started with.
 struct RecordingDriver final : TimerDriver {
   std::vector<std::string> calls;
-  void Start(int milliseconds) override {
+  void StartTimer(int milliseconds) override {
     calls.push_back("start " + std::to_string(milliseconds));
   }
-  void Stop() override { calls.push_back("stop"); }
+  void StopTimer() override { calls.push_back("stop"); }
 };
 
 struct Step {

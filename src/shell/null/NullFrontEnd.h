@@ -22,7 +22,8 @@ struct ShownMessage {
 
 // Remembers everything asked of it. Message boxes are answered from a script, then with
 // Ok, or with unscriptedAnswer for a question. Hooks run while a modal box is "open", the
-// way a nested message loop would run a tick or a check.
+// way a nested message loop would run a tick or a check, and as painting is shown, for a
+// check that keeps its own copy of the screen.
 class NullFrontEnd final : public FrontEnd {
  public:
   // TimerDriver
@@ -74,6 +75,9 @@ class NullFrontEnd final : public FrontEnd {
     ++paintsShown;
     lastShownImage1 = image1;
     lastShownImage2 = image2;
+    if (onShowPainted) {
+      onShowPainted(image1, image2);
+    }
   }
 
   std::array<std::string, 3> labels;
@@ -100,6 +104,7 @@ class NullFrontEnd final : public FrontEnd {
   int paintsShown = 0;
   Rect lastShownImage1;
   Rect lastShownImage2;
+  std::function<void(Rect image1, Rect image2)> onShowPainted;
 };
 
 }  // namespace brusko

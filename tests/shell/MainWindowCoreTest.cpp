@@ -1,4 +1,5 @@
-// The main window's handlers over a headless game: ticks, keys and the three menu commands.
+// The main window's logic on the windowless front end: ticks, keys, the three menu
+// commands, the about box's place and what the front end is given to show.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,37 +7,30 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/Game.h"
 #include "painting/CellPainting.h"
-#include "shell/MainWindowHandlers.h"
-#include "support/FakeDisplay.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
+#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
+#include "support/ShownScreen.h"
 
 namespace brusko {
+
+// Names a place in failure messages instead of dumping its bytes.
+void PrintTo(const Point& p, std::ostream* os) {
+  *os << "(" << p.x << ", " << p.y << ")";
+}
+
 namespace {
 
-using brusko::testing::FakeDisplay;
 using brusko::testing::ScriptedRandom;
-using brusko::testing::ShownMessage;
-
-// Counts the window's own actions; the about box can run code while it is "open".
-struct FakeWindow final : WindowActions {
-  int closes = 0;
-  int aboutShows = 0;
-  std::function<void()> whileAboutOpen;
-
-  void CloseMainWindow() override { ++closes; }
-  void ShowAboutBox() override {
-    ++aboutShows;
-    if (whileAboutOpen) {
-      whileAboutOpen();
-    }
-  }
-};
+using brusko::testing::ShownScreen;
 
 enum class RunState { Running, Paused, Finished };
 
@@ -90,20 +84,30 @@ struct Snapshot {
   int timerStarts = 0;
   int timerStops = 0;
   std::size_t messages = 0;
+  int paintsShown = 0;
+  std::size_t aboutShows = 0;
   Surface well{1, 1};
   Surface preview{1, 1};
 };
 
-class MainWindowHandlersTest : public ::testing::Test {
+class MainWindowCoreTest : public ::testing::Test {
  protected:
-  MainWindowHandlersTest() {
+  MainWindowCoreTest() {
     // A T first, so every move shows in its position or orientation; a square after it.
     random_.QueueFigure(FirstShape, 1, 0);
     random_.QueueFigure(SecondShape, 1, 1);
-    game_.NewGame();
+    core_.NewGame();
   }
 
   GameState& State() { return game_.State(); }
+  bool TimerEnabled() const { return core_.Timer1().Enabled(); }
+
+  // What a test paints by hand is put on screen at once, as if it had always been there,
+  // so that it neither shows up in nor hides the next event's painting.
+  void ShowSetUp() {
+    frontEnd_.ShowPainted(MainWindowCoreTestAccess::Image1Of(core_).TakeDamage(),
+                          MainWindowCoreTestAccess::Image2Of(core_).TakeDamage());
+  }
 
   // Moves the falling figure the way the game does, erasing and repainting it.
   void PlaceFigure(int posX, int posY) {
@@ -111,11 +115,20 @@ class MainWindowHandlersTest : public ::testing::Test {
     State().PosX = posX;
     State().PosY = posY;
     game_.DrawFigure();
+    ShowSetUp();
   }
 
   void AddBlock(int row, int col) {
     State().Field.At(row, col) = BlockColor;
-    DrawCell(row, col, BlockColor, display_.well);
+    DrawCell(row, col, BlockColor, MainWindowCoreTestAccess::Image1Of(core_));
+    ShowSetUp();
+  }
+
+  // A column under the T's middle block: the next tick rests it in the spawn row.
+  void BuildColumnUnderTheFigure() {
+    for (int row = 1; row <= FieldBottomRow; ++row) {
+      AddBlock(row, 5);
+    }
   }
 
   void Enter(RunState state) {
@@ -123,17 +136,14 @@ class MainWindowHandlersTest : public ::testing::Test {
       case RunState::Running:
         break;
       case RunState::Paused:
-        handlers_.FormKeyDown(Key::Pause);
-        ASSERT_FALSE(display_.TimerEnabled());
+        core_.FormKeyDown(Key::Pause);
+        ASSERT_FALSE(TimerEnabled());
         break;
       case RunState::Finished:
-        // A column under the T's middle block: the first tick rests it in the spawn row.
-        for (int row = 1; row <= FieldBottomRow; ++row) {
-          AddBlock(row, 5);
-        }
-        handlers_.Timer1Timer();
-        ASSERT_TRUE(game_.IsGameOver());
-        ASSERT_FALSE(display_.TimerEnabled());
+        BuildColumnUnderTheFigure();
+        core_.Timer1Timer();
+        ASSERT_TRUE(core_.IsGameOver());
+        ASSERT_FALSE(TimerEnabled());
         // Lift the falling figure clear of its resting copy and of the column, so that a
         // key which slipped through would find room to move it.
         PlaceFigure(7, 10);
@@ -149,13 +159,15 @@ class MainWindowHandlersTest : public ::testing::Test {
             s.PosX,
             s.PosY,
             s.Score,
-            {display_.labels[0], display_.labels[1], display_.labels[2]},
-            display_.TimerEnabled(),
-            display_.driver.starts,
-            display_.driver.stops,
-            display_.messages.size(),
-            display_.well,
-            display_.preview};
+            frontEnd_.labels,
+            TimerEnabled(),
+            frontEnd_.timerStarts,
+            frontEnd_.timerStops,
+            frontEnd_.messages.size(),
+            frontEnd_.paintsShown,
+            frontEnd_.aboutBoxPlaces.size(),
+            core_.Image1(),
+            core_.Image2()};
   }
 
   void ExpectUnchangedSince(const Snapshot& before) {
@@ -171,13 +183,15 @@ class MainWindowHandlersTest : public ::testing::Test {
     EXPECT_EQ(now.timerStarts, before.timerStarts);
     EXPECT_EQ(now.timerStops, before.timerStops);
     EXPECT_EQ(now.messages, before.messages);
+    EXPECT_EQ(now.paintsShown, before.paintsShown) << "something was shown";
+    EXPECT_EQ(now.aboutShows, before.aboutShows);
     EXPECT_TRUE(now.well == before.well) << "the well was repainted";
     EXPECT_TRUE(now.preview == before.preview) << "the preview was repainted";
   }
 
   // The colour at the middle of a well cell.
   TColor WellCell(int row, int col) const {
-    return display_.well.PixelAt((col - 1) * CellSize + 7, (row - 1) * CellSize + 7);
+    return core_.Image1().PixelAt((col - 1) * CellSize + 7, (row - 1) * CellSize + 7);
   }
 
   // The T in its first orientation rests in the field with its top block on this row.
@@ -197,11 +211,11 @@ class MainWindowHandlersTest : public ::testing::Test {
     EXPECT_EQ(State().CurShape, SecondShape);
   }
 
-  FakeDisplay display_;
+  NullFrontEnd frontEnd_;
   ScriptedRandom random_;
-  FakeWindow window_;
-  Game game_{display_, random_};
-  MainWindowHandlers handlers_{game_, display_, window_};
+  MainWindowCore core_{frontEnd_, random_};
+  Game& game_ = MainWindowCoreTestAccess::GameOf(core_);
+  ShownScreen screen_{frontEnd_, core_};
 };
 
 // ---- Keys in a running game ----
@@ -213,20 +227,20 @@ struct MoveCase {
   int rotation;
 };
 
-class RunningMoveTest : public MainWindowHandlersTest,
+class RunningMoveTest : public MainWindowCoreTest,
                         public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(RunningMoveTest, KeyMovesTheFigureAndLeavesTheTimerAlone) {
   const MoveCase& c = GetParam();
   const Snapshot before = Take();
-  handlers_.FormKeyDown(c.key);
+  core_.FormKeyDown(c.key);
   EXPECT_EQ(State().PosX, before.posX + c.dx);
   EXPECT_EQ(State().PosY, before.posY + c.dy);
   EXPECT_EQ(State().CurRotation, c.rotation);
   EXPECT_TRUE(State().Field == before.field);
-  EXPECT_TRUE(display_.TimerEnabled());
-  EXPECT_EQ(display_.driver.starts, before.timerStarts);
-  EXPECT_EQ(display_.Label(LabelId::Label3), "");
+  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RunningMoveTest,
@@ -236,16 +250,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, RunningMoveTest,
                                            MoveCase{Key::Other, 0, 0, 1}),
                          [](const auto& row) { return KeyName(row.param.key); });
 
-TEST_F(MainWindowHandlersTest, SpaceDropsRowByRowAndLandsWithoutRestartingTheCountdown) {
-  const int starts = display_.driver.starts;
-  handlers_.FormKeyDown(Key::Space);
+TEST_F(MainWindowCoreTest, SpaceDropsRowByRowAndLandsWithoutRestartingTheCountdown) {
+  const int starts = frontEnd_.timerStarts;
+  core_.FormKeyDown(Key::Space);
   ExpectFirstFigureRestingAt(4, 19);
   // Painted where it came to rest, and its trail erased on the way down.
   EXPECT_EQ(WellCell(20, 4), FirstColor);
   EXPECT_EQ(WellCell(10, 5), BackgroundColor);
-  EXPECT_TRUE(display_.TimerEnabled());
-  EXPECT_EQ(display_.driver.starts, starts);
-  EXPECT_TRUE(display_.messages.empty());
+  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.timerStarts, starts);
+  EXPECT_TRUE(frontEnd_.messages.empty());
 }
 
 // A figure that cannot fall, on the floor or on a resting block.
@@ -255,7 +269,7 @@ struct StandingCase {
   std::optional<std::array<int, 2>> block;
 };
 
-class StandingFigureTest : public MainWindowHandlersTest,
+class StandingFigureTest : public MainWindowCoreTest,
                            public ::testing::WithParamInterface<StandingCase> {
  protected:
   void SetUp() override {
@@ -269,19 +283,19 @@ class StandingFigureTest : public MainWindowHandlersTest,
 };
 
 TEST_P(StandingFigureTest, SpaceLandsItWhereItStands) {
-  handlers_.FormKeyDown(Key::Space);
+  core_.FormKeyDown(Key::Space);
   ExpectFirstFigureRestingAt(4, GetParam().posY);
 }
 
 TEST_P(StandingFigureTest, DownLandsItWhereItStandsWithoutRestartingTheCountdown) {
-  const int starts = display_.driver.starts;
-  handlers_.FormKeyDown(Key::Down);
+  const int starts = frontEnd_.timerStarts;
+  core_.FormKeyDown(Key::Down);
   ExpectFirstFigureRestingAt(4, GetParam().posY);
-  EXPECT_EQ(display_.driver.starts, starts);
+  EXPECT_EQ(frontEnd_.timerStarts, starts);
 }
 
 TEST_P(StandingFigureTest, TickLandsItWhereItStands) {
-  handlers_.Timer1Timer();
+  core_.Timer1Timer();
   ExpectFirstFigureRestingAt(4, GetParam().posY);
 }
 
@@ -290,9 +304,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StandingFigureTest,
                                            StandingCase{"OnABlock", 9, {{11, 6}}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(MainWindowHandlersTest, TickMovesAFigureThatCanFallOneRow) {
+TEST_F(MainWindowCoreTest, TickMovesAFigureThatCanFallOneRow) {
   const Snapshot before = Take();
-  handlers_.Timer1Timer();
+  core_.Timer1Timer();
   EXPECT_EQ(State().PosY, before.posY + 1);
   EXPECT_EQ(State().PosX, before.posX);
   EXPECT_TRUE(State().Field == before.field);
@@ -305,7 +319,7 @@ struct HoldLeftCase {
   std::vector<int> columns;  // PosX after each key event
 };
 
-class HoldLeftTest : public MainWindowHandlersTest,
+class HoldLeftTest : public MainWindowCoreTest,
                      public ::testing::WithParamInterface<HoldLeftCase> {};
 
 TEST_P(HoldLeftTest, OneColumnPerKeyEventUntilStopped) {
@@ -316,7 +330,7 @@ TEST_P(HoldLeftTest, OneColumnPerKeyEventUntilStopped) {
   PlaceFigure(4, 5);
   std::vector<int> columns;
   for (std::size_t i = 0; i < c.columns.size(); ++i) {
-    handlers_.FormKeyDown(Key::Left);
+    core_.FormKeyDown(Key::Left);
     columns.push_back(State().PosX);
   }
   EXPECT_EQ(columns, c.columns);
@@ -331,31 +345,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, HoldLeftTest,
 
 // ---- Pause ----
 
-TEST_F(MainWindowHandlersTest, PauseStopsTheTimerAndShowsTheNotice) {
-  const int stops = display_.driver.stops;
-  handlers_.FormKeyDown(Key::Pause);
-  EXPECT_FALSE(display_.TimerEnabled());
-  EXPECT_EQ(display_.driver.stops, stops + 1);
-  EXPECT_EQ(display_.Label(LabelId::Label3), "Пауза!");
+TEST_F(MainWindowCoreTest, PauseStopsTheTimerAndShowsTheNotice) {
+  const int stops = frontEnd_.timerStops;
+  core_.FormKeyDown(Key::Pause);
+  EXPECT_FALSE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.timerStops, stops + 1);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "Пауза!");
 }
 
-TEST_F(MainWindowHandlersTest, PauseAgainResumesWithAFreshCountdownAndClearsTheNotice) {
+TEST_F(MainWindowCoreTest, PauseAgainResumesWithAFreshCountdownAndClearsTheNotice) {
   Enter(RunState::Paused);
-  const int starts = display_.driver.starts;
-  handlers_.FormKeyDown(Key::Pause);
-  EXPECT_TRUE(display_.TimerEnabled());
-  EXPECT_EQ(display_.driver.starts, starts + 1);
-  EXPECT_EQ(display_.Label(LabelId::Label3), "");
+  const int starts = frontEnd_.timerStarts;
+  core_.FormKeyDown(Key::Pause);
+  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.timerStarts, starts + 1);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "");
 }
 
-class IgnoredKeyTest : public MainWindowHandlersTest,
+class IgnoredKeyTest : public MainWindowCoreTest,
                        public ::testing::WithParamInterface<std::tuple<RunState, Key>> {};
 
 TEST_P(IgnoredKeyTest, ChangesNothing) {
   const auto [state, key] = GetParam();
   ASSERT_NO_FATAL_FAILURE(Enter(state));
   const Snapshot before = Take();
-  handlers_.FormKeyDown(key);
+  core_.FormKeyDown(key);
   ExpectUnchangedSince(before);
 }
 
@@ -388,8 +402,7 @@ struct NewCase {
   int freshStarts;  // countdowns started by the command
 };
 
-class NewCommandTest : public MainWindowHandlersTest,
-                       public ::testing::WithParamInterface<NewCase> {};
+class NewCommandTest : public MainWindowCoreTest, public ::testing::WithParamInterface<NewCase> {};
 
 TEST_P(NewCommandTest, AsksWithTheTimerStoppedAndTheAnswerDecides) {
   const NewCase& c = GetParam();
@@ -398,30 +411,30 @@ TEST_P(NewCommandTest, AsksWithTheTimerStoppedAndTheAnswerDecides) {
   const Snapshot before = Take();
 
   bool asked = false;
-  display_.onMessage = [&] {
+  frontEnd_.whileMessageOpen = [&] {
     asked = true;
-    EXPECT_FALSE(display_.TimerEnabled()) << "the timer runs under the question";
-    EXPECT_EQ(display_.Label(LabelId::Label3), before.labels[2])
+    EXPECT_FALSE(TimerEnabled()) << "the timer runs under the question";
+    EXPECT_EQ(frontEnd_.Label(LabelId::Label3), before.labels[2])
         << "the notice changed before the answer";
   };
-  display_.answers = {c.answer};
-  handlers_.mnuNewClick();
+  frontEnd_.answers = {c.answer};
+  core_.mnuNewClick();
 
   ASSERT_TRUE(asked);
-  ASSERT_EQ(display_.messages.size(), before.messages + 1);
-  const ShownMessage& question = display_.messages.back();
+  ASSERT_EQ(frontEnd_.messages.size(), before.messages + 1);
+  const ShownMessage& question = frontEnd_.messages.back();
   EXPECT_EQ(question.text, "Вы действительно хотите начать новую игру?");
   EXPECT_EQ(question.caption, "Бруско");
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
 
-  EXPECT_EQ(display_.TimerEnabled(), c.running);
-  EXPECT_EQ(display_.Label(LabelId::Label3), c.notice);
-  EXPECT_EQ(game_.IsGameOver(), c.gameOver);
-  EXPECT_EQ(display_.driver.starts, before.timerStarts + c.freshStarts);
+  EXPECT_EQ(TimerEnabled(), c.running);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), c.notice);
+  EXPECT_EQ(core_.IsGameOver(), c.gameOver);
+  EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts + c.freshStarts);
   if (c.newGame) {
     EXPECT_FALSE(State().Field.Occupied(20, 10));
-    EXPECT_EQ(display_.Label(LabelId::Label1), "Очки: 0");
+    EXPECT_EQ(frontEnd_.Label(LabelId::Label1), "Очки: 0");
   } else {
     EXPECT_TRUE(State().Field == before.field);
     EXPECT_EQ(State().PosX, before.posX);
@@ -446,11 +459,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Exit and About ----
 
-TEST_F(MainWindowHandlersTest, ExitClosesWithoutAQuestion) {
+TEST_F(MainWindowCoreTest, ExitClosesWithoutAQuestion) {
   const Snapshot before = Take();
-  handlers_.mnuExitClick();
-  EXPECT_EQ(window_.closes, 1);
-  EXPECT_EQ(window_.aboutShows, 0);
+  core_.mnuExitClick();
+  EXPECT_EQ(frontEnd_.closes, 1);
+  EXPECT_TRUE(frontEnd_.aboutBoxPlaces.empty());
   ExpectUnchangedSince(before);
 }
 
@@ -459,29 +472,32 @@ struct AboutCase {
   int rowsFallen;  // by the ticks that come while the box is open
 };
 
-class AboutCommandTest : public MainWindowHandlersTest,
+class AboutCommandTest : public MainWindowCoreTest,
                          public ::testing::WithParamInterface<AboutCase> {};
 
 TEST_P(AboutCommandTest, LeavesTheTimerAloneWhileTheBoxIsOpen) {
   const AboutCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Enter(c.state));
   const Snapshot before = Take();
-  window_.whileAboutOpen = [&] {
+  frontEnd_.whileAboutBoxOpen = [&] {
     // The toolkit's timer goes on delivering ticks only while it is enabled.
-    for (int tick = 0; tick < 3 && display_.TimerEnabled(); ++tick) {
-      handlers_.Timer1Timer();
+    for (int tick = 0; tick < 3 && TimerEnabled(); ++tick) {
+      core_.Timer1Timer();
+      EXPECT_TRUE(screen_.ShowsEverything()) << "a tick under the box went unseen";
     }
   };
-  handlers_.mnuAboutClick();
+  core_.mnuAboutClick();
 
-  EXPECT_EQ(window_.aboutShows, 1);
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces.size(), 1u);
+  // Each tick was shown at once, and the box itself painted nothing.
+  EXPECT_EQ(frontEnd_.paintsShown, before.paintsShown + c.rowsFallen);
   EXPECT_EQ(State().PosY, before.posY + c.rowsFallen);
-  EXPECT_EQ(display_.TimerEnabled(), before.timerEnabled);
-  EXPECT_EQ(display_.driver.starts, before.timerStarts);
-  EXPECT_EQ(display_.driver.stops, before.timerStops);
-  EXPECT_EQ(display_.Label(LabelId::Label3), before.labels[2]);
-  EXPECT_EQ(game_.IsGameOver(), c.state == RunState::Finished);
-  EXPECT_EQ(display_.messages.size(), before.messages);
+  EXPECT_EQ(TimerEnabled(), before.timerEnabled);
+  EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts);
+  EXPECT_EQ(frontEnd_.timerStops, before.timerStops);
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), before.labels[2]);
+  EXPECT_EQ(core_.IsGameOver(), c.state == RunState::Finished);
+  EXPECT_EQ(frontEnd_.messages.size(), before.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, AboutCommandTest,
@@ -489,6 +505,142 @@ INSTANTIATE_TEST_SUITE_P(States, AboutCommandTest,
                                            AboutCase{RunState::Paused, 0},
                                            AboutCase{RunState::Finished, 0}),
                          [](const auto& row) { return StateName(row.param.state); });
+
+struct FirstPlaceCase {
+  const char* name;
+  Box mainWindow;
+  Size aboutBox;
+  Point expected;
+};
+
+class AboutBoxFirstPlaceTest : public MainWindowCoreTest,
+                               public ::testing::WithParamInterface<FirstPlaceCase> {};
+
+TEST_P(AboutBoxFirstPlaceTest, IsCentredOnTheMainWindowFrame) {
+  const FirstPlaceCase& c = GetParam();
+  frontEnd_.mainWindowFrame = c.mainWindow;
+  frontEnd_.aboutBoxFrameSize = c.aboutBox;
+  core_.mnuAboutClick();
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces, std::vector<Point>{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AboutBoxFirstPlaceTest,
+    ::testing::Values(
+        // 225 + (261 − 279) / 2 and 134 + (365 − 217) / 2.
+        FirstPlaceCase{"DesignedWindow", {225, 134, 261, 365}, {279, 217}, {216, 208}},
+        // (261 − 280) / 2 is −9, not −10; (365 − 218) / 2 is 73.
+        FirstPlaceCase{"HalvesTruncateTowardZero", {225, 134, 261, 365}, {280, 218}, {216, 207}},
+        FirstPlaceCase{"StopsAtTheScreenOrigin", {-40, -30, 261, 365}, {280, 400}, {0, 0}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindowCoreTest, AboutBoxOpensWhereItLastClosedWhereverTheMainWindowHasGone) {
+  frontEnd_.mainWindowFrame = {225, 134, 261, 365};
+  frontEnd_.aboutBoxFrameSize = {279, 217};
+  const Point dragged{500, 40};
+  frontEnd_.whileAboutBoxOpen = [&] { frontEnd_.aboutBoxClosedAt = dragged; };
+  core_.mnuAboutClick();
+  frontEnd_.whileAboutBoxOpen = nullptr;
+  frontEnd_.mainWindowFrame = {10, 10, 261, 365};
+  core_.mnuAboutClick();  // closes where it opened
+  frontEnd_.mainWindowFrame = {600, 300, 261, 365};
+  core_.mnuAboutClick();
+
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces, (std::vector<Point>{{216, 208}, dragged, dragged}));
+}
+
+// ---- What the front end is given to show ----
+
+struct ShowCase {
+  const char* name;
+  std::function<void(MainWindowCore&, NullFrontEnd&)> event;
+  bool wellPainted;
+  bool previewPainted;
+};
+
+class ShowPaintedTest : public MainWindowCoreTest,
+                        public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowPaintedTest, EachEventHandsOverWhatItPaintedOnce) {
+  const ShowCase& c = GetParam();
+  PlaceFigure(4, 5);  // in sight
+  const Surface well = core_.Image1();
+  const Surface preview = core_.Image2();
+  const int shown = frontEnd_.paintsShown;
+
+  c.event(core_, frontEnd_);
+
+  ASSERT_EQ(!(core_.Image1() == well), c.wellPainted) << "the well";
+  ASSERT_EQ(!(core_.Image2() == preview), c.previewPainted) << "the preview";
+  const bool painted = c.wellPainted || c.previewPainted;
+  EXPECT_EQ(frontEnd_.paintsShown, shown + (painted ? 1 : 0));
+  if (painted) {
+    EXPECT_EQ(frontEnd_.lastShownImage1.Empty(), !c.wellPainted);
+    EXPECT_EQ(frontEnd_.lastShownImage2.Empty(), !c.previewPainted);
+  }
+  EXPECT_TRUE(screen_.ShowsEverything());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ShowPaintedTest,
+    ::testing::Values(
+        ShowCase{"Tick", [](MainWindowCore& core, NullFrontEnd&) { core.Timer1Timer(); }, true,
+                 false},
+        ShowCase{"Left", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Left); },
+                 true, false},
+        ShowCase{"Up", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Up); }, true,
+                 false},
+        // The landing brings in the next figure and draws a new one in the preview.
+        ShowCase{"Space", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Space); },
+                 true, true},
+        ShowCase{"Pause", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Pause); },
+                 false, false},
+        ShowCase{"Other", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Other); },
+                 false, false},
+        ShowCase{"NewYes",
+                 [](MainWindowCore& core, NullFrontEnd& frontEnd) {
+                   frontEnd.answers = {MessageResult::Yes};
+                   core.mnuNewClick();
+                 },
+                 true, true},
+        ShowCase{"NewNo", [](MainWindowCore& core, NullFrontEnd&) { core.mnuNewClick(); }, false,
+                 false},
+        ShowCase{"About", [](MainWindowCore& core, NullFrontEnd&) { core.mnuAboutClick(); }, false,
+                 false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindowCoreTest, GameOverBoxOpensOverTheLastLanding) {
+  // An upright bar in column 1, rows 0..3, on a block in row 4: it completes rows 1..3
+  // and comes to rest with its top block in the spawn row.
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 2; col <= FieldColumns; ++col) {
+      AddBlock(row, col);
+    }
+  }
+  AddBlock(4, 1);
+  game_.EraseFigure();
+  State().CurShape = 4;
+  State().CurRotation = 2;
+  State().CurCells = Figures(4, 2);
+  State().PosX = 0;
+  State().PosY = 0;
+  game_.DrawFigure();
+  ShowSetUp();
+  const int shown = frontEnd_.paintsShown;
+  bool asked = false;
+  frontEnd_.whileMessageOpen = [&] {
+    asked = true;
+    EXPECT_EQ(frontEnd_.paintsShown, shown + 1);
+    EXPECT_TRUE(screen_.ShowsEverything());
+    EXPECT_EQ(WellCell(1, 1), BackgroundColor) << "the cleared rows are still on screen";
+  };
+
+  core_.Timer1Timer();
+
+  ASSERT_TRUE(asked);
+  EXPECT_TRUE(core_.IsGameOver());
+  EXPECT_EQ(frontEnd_.paintsShown, shown + 1) << "shown again after the box";
+}
 
 }  // namespace
 }  // namespace brusko
