@@ -69,11 +69,11 @@ void FrameProbe::Finish() {
   const ProcessStats afterPlay = ReadProcessStats();
   std::printf(
       "main_ns=%lld app_ns=%lld built_ns=%lld paint_ns=%lld frame_ns=%lld maxrss_frame_kb=%ld "
-      "hwm_frame_kb=%ld maxrss_play_kb=%ld hwm_play_kb=%ld keys=%d\n",
+      "hwm_frame_kb=%ld cpu_frame_us=%ld maxrss_play_kb=%ld hwm_play_kb=%ld keys=%d\n",
       static_cast<long long>(mainEntered_), static_cast<long long>(appReady_),
       static_cast<long long>(windowBuilt_), static_cast<long long>(firstPaint_),
-      static_cast<long long>(frameDone_), atFrame_.maxRssKb, atFrame_.vmHwmKb, afterPlay.maxRssKb,
-      afterPlay.vmHwmKb, keysPressed_);
+      static_cast<long long>(frameDone_), atFrame_.maxRssKb, atFrame_.vmHwmKb,
+      atFrame_.cpuMicroseconds, afterPlay.maxRssKb, afterPlay.vmHwmKb, keysPressed_);
   std::fflush(stdout);
   QCoreApplication::quit();
 }

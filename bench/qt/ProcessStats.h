@@ -1,4 +1,5 @@
-// What the kernel counts for this process: its peak memory and how often it gave up the processor.
+// What the kernel counts for this process: its peak memory, its processor time and how often
+// it gave up the processor.
 #pragma once
 
 #include <sys/resource.h>
@@ -16,6 +17,8 @@ struct ProcessStats {
   // shows here. All threads, and the main thread alone.
   long voluntarySwitches = 0;
   long mainThreadVoluntarySwitches = 0;
+  // Processor time so far, user and system together.
+  long cpuMicroseconds = 0;
 };
 
 // A "Name:   1234 kB" line of /proc/self/status, as a number; 0 when it is missing.
@@ -36,7 +39,9 @@ inline ProcessStats ReadProcessStats() {
   rusage mainThread{};
   getrusage(RUSAGE_SELF, &process);
   getrusage(RUSAGE_THREAD, &mainThread);  // called from the main thread only
-  return {process.ru_maxrss, ProcStatusField("VmHWM"), process.ru_nvcsw, mainThread.ru_nvcsw};
+  const auto micro = [](timeval t) { return t.tv_sec * 1'000'000L + t.tv_usec; };
+  return {process.ru_maxrss, ProcStatusField("VmHWM"), process.ru_nvcsw, mainThread.ru_nvcsw,
+          micro(process.ru_utime) + micro(process.ru_stime)};
 }
 
 }  // namespace brusko::bench

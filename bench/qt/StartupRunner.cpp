@@ -87,6 +87,7 @@ Sample RunOnce(const char* program) {
   sample["main_to_paint_ms"] = ms(paintNs - mainNs);
   sample["spawn_to_paint_ms"] = ms(paintNs - static_cast<double>(spawned));
   sample["spawn_to_frame_ms"] = ms(frameNs - static_cast<double>(spawned));
+  sample["cpu_frame_ms"] = sample.at("cpu_frame_us") / 1e3;
   return sample;
 }
 
@@ -113,7 +114,7 @@ struct Row {
   const char* label;
 };
 
-constexpr std::array<Row, 11> Rows{{
+constexpr std::array<Row, 12> Rows{{
     {"spawn_to_main_ms", "spawn to main, ms"},
     {"main_to_app_ms", "  main to QApplication ready, ms"},
     {"app_to_built_ms", "  then everything up to show(), ms"},
@@ -121,6 +122,7 @@ constexpr std::array<Row, 11> Rows{{
     {"main_to_paint_ms", "main to first paint, ms"},
     {"spawn_to_paint_ms", "spawn to first paint, ms"},
     {"spawn_to_frame_ms", "spawn to first frame flushed, ms"},
+    {"cpu_frame_ms", "CPU time to first frame, ms"},
     {"maxrss_frame_kb", "ru_maxrss at first frame, kB"},
     {"hwm_frame_kb", "VmHWM at first frame, kB"},
     {"maxrss_play_kb", "ru_maxrss after 2 s of play, kB"},

@@ -8,6 +8,7 @@
 
 #include "shell/Design.h"
 #include "shell/Layout.h"
+#include "shell/MakerDetails.h"
 
 namespace brusko {
 
@@ -15,7 +16,7 @@ Program::Program() {
   // Names the X11 window class; the window's title is its own.
   QApplication::setApplicationName(QStringLiteral("brusko"));
   // Lets desktops match the running window to the installed menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("brusko"));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(maker::AppId));
 
   // The message boxes' Yes and No read "Да" and "Нет" on a Russian desktop.
   if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
