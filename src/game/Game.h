@@ -27,8 +27,9 @@ struct GameState {
   std::int32_t Score = 0;
 };
 
-// Every change is painted at once, cell by cell, on the display's surfaces; nothing is
-// ever redrawn as a whole. The moves do not test: callers ask the matching Can... first.
+// Every change is painted at once, cell by cell, on the display's surfaces (cleared rows
+// move the well's pixels down instead); nothing is ever redrawn as a whole. The moves do
+// not test: callers ask the matching Can... first.
 class Game {
  public:
   Game(Display& display, RandomSource& random) : display_(display), random_(random) {}

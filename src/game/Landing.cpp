@@ -1,5 +1,6 @@
 // Landing a figure, clearing full rows, score, speed, the end of a game and a new one.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "game/Game.h"
@@ -45,39 +46,55 @@ void Game::LandFigure() {
 
 void Game::ClearFullLines() {
   FieldMatrix& field = state_.Field;
-  Surface& well = display_.WellSurface();
+  // Removing a row never fills another, so every full row is found on the field as it is.
+  std::array<bool, FieldBottomRow + 1> full{};
   int lines = 0;
-  // Top down: a shift only moves rows above the one cleared, so rows still to be
-  // examined keep their place and each full row is found once.
+  int lowestFull = 0;
   for (int i = 1; i <= FieldBottomRow; ++i) {
     int count = 0;
     for (int col = 1; col <= FieldColumns; ++col) {
       count += field.Occupied(i, col) ? 1 : 0;
     }
-    if (count != FieldColumns) {
+    if (count == FieldColumns) {
+      full[static_cast<std::size_t>(i)] = true;
+      ++lines;
+      lowestFull = i;
+    }
+  }
+
+  // Every row that stays falls by the number of full rows below it, pixels and all. The
+  // well shows each cell as painted on the background, even the two pixels a block leaves
+  // alone, since nothing paints those in another colour: moving a cell's pixels gives what
+  // erasing it and painting it again a row lower would. Bottom up, so no row is overwritten
+  // before it has moved; rows that fall alike move as one band. The hidden rows −3..0
+  // never come down.
+  Surface& well = display_.WellSurface();
+  int fallen = 0;
+  for (int bottom = lowestFull; bottom >= 1;) {
+    if (full[static_cast<std::size_t>(bottom)]) {
+      ++fallen;
+      --bottom;
       continue;
     }
-    ++lines;
-    for (int col = 1; col <= FieldColumns; ++col) {
-      EraseCell(i, col, well);
+    int top = bottom;
+    while (top > 1 && !full[static_cast<std::size_t>(top - 1)]) {
+      --top;
     }
-    // The hidden rows −3..0 never come down into the well.
-    for (int s = i - 1; s >= 1; --s) {
+    for (int s = bottom; s >= top; --s) {
       for (int col = 1; col <= FieldColumns; ++col) {
-        const TColor value = field.At(s, col);
-        field.At(s + 1, col) = value;
-        if (value > 0) {
-          DrawCell(s + 1, col, value, well);
-        }
-        field.At(s, col) = 0;
-        EraseCell(s, col, well);
+        field.At(s + fallen, col) = field.At(s, col);
       }
     }
-    if (i == 1) {
+    LowerCellRows(top, bottom, fallen, well);
+    bottom = top - 1;
+  }
+  if (lines > 0) {
+    for (int row = 1; row <= lines; ++row) {
       for (int col = 1; col <= FieldColumns; ++col) {
-        field.At(1, col) = 0;
+        field.At(row, col) = 0;
       }
     }
+    EraseCellRows(1, lines, well);
   }
 
   state_.Score += lines * PointsPerRow;

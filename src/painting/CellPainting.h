@@ -20,6 +20,10 @@ inline constexpr TColor BackgroundColor = clGray;
 void DrawCell(int row, int col, TColor color, Surface& surface);
 // Paints the cell in the background colour, all 225 pixels of it.
 void EraseCell(int row, int col, Surface& well);
+// Moves the cells of rows top..bottom, pixels as they are, `rows` rows down the well.
+void LowerCellRows(int top, int bottom, int rows, Surface& well);
+// Erases every cell of rows top..bottom.
+void EraseCellRows(int top, int bottom, Surface& well);
 // One fill of the background colour over the whole surface.
 void ClearSurface(Surface& surface);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace brusko {
 
@@ -64,6 +65,19 @@ void Surface::Line(int x0, int y0, int x1, int y1, TColor color) {
   if (!box.Empty()) {
     AddDamage(box);
   }
+}
+
+void Surface::MoveRows(int top, int bottom, int distance) {
+  // Clip the destination, then take the source from the same rows less the distance.
+  const int toTop = std::max(std::max(top, 0) + distance, 0);
+  const int toBottom = std::min(std::min(bottom, height_) + distance, height_);
+  if (distance == 0 || toTop >= toBottom) {
+    return;
+  }
+  std::memmove(pixels_.data() + Index(0, toTop), pixels_.data() + Index(0, toTop - distance),
+               static_cast<std::size_t>(toBottom - toTop) * static_cast<std::size_t>(width_) *
+                   sizeof(Pixel));
+  AddDamage({0, toTop, width_, toBottom});
 }
 
 TColor Surface::PixelAt(int x, int y) const {

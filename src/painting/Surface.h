@@ -1,6 +1,8 @@
 // A persistent raster surface: keeps every pixel until it is painted over.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +39,32 @@ class Surface {
   void FillRect(Rect rect, TColor color);
   // A one-pixel line from (x0, y0) towards (x1, y1); the end point is not painted.
   void Line(int x0, int y0, int x1, int y1, TColor color);
+
+  // Whether the rectangle lies wholly on the surface, or has at least one pixel on it.
+  bool Holds(Rect rect) const {
+    return !rect.Empty() && rect.left >= 0 && rect.top >= 0 && rect.right <= width_ &&
+           rect.bottom <= height_;
+  }
+  bool Touches(Rect rect) const {
+    return !rect.Empty() && rect.left < width_ && rect.top < height_ && rect.right > 0 &&
+           rect.bottom > 0;
+  }
+
+  // Painting a block at the speed of memory: calls paint(origin, stride) once, with origin
+  // the rectangle's top-left pixel and stride the pixels from one row to the next. The
+  // rectangle must lie wholly on the surface, paint writes nothing outside it, and the whole
+  // rectangle counts as painted: one clip test and one damage update for any number of pixels.
+  template <typename Paint>
+  void PaintBlock(Rect rect, Paint&& paint) {
+    assert(Holds(rect));
+    paint(pixels_.data() + Index(rect.left, rect.top), static_cast<std::ptrdiff_t>(width_));
+    AddDamage(rect);
+  }
+
+  // Moves the whole rows top..bottom-1 by `distance` rows, down when positive, in one
+  // memmove; rows moved off the surface are dropped, and the rows left behind keep their
+  // pixels. The rows that received pixels count as painted.
+  void MoveRows(int top, int bottom, int distance);
 
   TColor PixelAt(int x, int y) const;
   const Pixel* Bits() const { return pixels_.data(); }

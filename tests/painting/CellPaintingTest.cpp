@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "game/Figures.h"
 #include "painting/CellPainting.h"
+#include "support/ReferencePainting.h"
 
 namespace brusko {
 namespace {
@@ -163,6 +165,46 @@ TEST(ClearSurface, FillsTheWholeWellAndPreviewGrey) {
   Surface preview{PreviewSize, PreviewSize, Paper};
   ClearSurface(preview);
   EXPECT_TRUE(preview == Surface(PreviewSize, PreviewSize, clGray));
+}
+
+// Every cell wholly on, partly on and just off surfaces of three sizes, one of them not a
+// whole number of cells, over a background where every pixel differs: the same pixels and
+// the same damage as the plain fill and eight lines.
+TEST(CellPainting, MatchesTheReferencePainterOnAndAroundEverySurface) {
+  const struct {
+    const char* name;
+    int width;
+    int height;
+  } surfaces[] = {
+      {"well", WellWidth, WellHeight}, {"preview", PreviewSize, PreviewSize}, {"odd", 40, 37}};
+  for (const auto& size : surfaces) {
+    Surface noise{size.width, size.height};
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        noise.FillRect({x, y, x + 1, y + 1}, (x * 7919 + y * 104729) & 0xFFFFFF);
+      }
+    }
+    noise.TakeDamage();
+    for (int row = -1; row <= size.height / CellSize + 2; ++row) {
+      for (int col = -1; col <= size.width / CellSize + 2; ++col) {
+        SCOPED_TRACE(::testing::Message() << size.name << " cell row " << row << " column " << col);
+        const TColor color = FigureColors[static_cast<std::size_t>(row + 2 * col + 8) % 12];
+        Surface fast = noise;
+        Surface plain = noise;
+        DrawCell(row, col, color, fast);
+        reference::DrawCell(row, col, color, plain);
+        ASSERT_TRUE(fast == plain) << "DrawCell";
+        ASSERT_EQ(fast.TakeDamage(), plain.TakeDamage()) << "DrawCell";
+
+        fast = noise;
+        plain = noise;
+        EraseCell(row, col, fast);
+        reference::EraseCell(row, col, plain);
+        ASSERT_TRUE(fast == plain) << "EraseCell";
+        ASSERT_EQ(fast.TakeDamage(), plain.TakeDamage()) << "EraseCell";
+      }
+    }
+  }
 }
 
 // The front end shows only the damage, so it must cover every pixel that changed.

@@ -1,6 +1,8 @@
 // Fills, lines, clipping, damage and the pixel layout of the raster surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -165,6 +167,95 @@ TEST(SurfaceDamage, GrowsToCoverEveryPaintUntilTakenThenStartsEmpty) {
   EXPECT_TRUE(surface.TakeDamage().Empty());
   surface.FillRect({4, 5, 5, 6}, Ink);
   EXPECT_EQ(surface.TakeDamage(), (Rect{4, 5, 5, 6}));
+}
+
+struct MoveRowsCase {
+  const char* name;
+  int top, bottom, distance;
+  const char* rows;             // the row each row of the surface shows afterwards, top down
+  int damageTop, damageBottom;  // equal when nothing may change
+};
+
+void PrintTo(const MoveRowsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MoveRowsTest : public ::testing::TestWithParam<MoveRowsCase> {};
+
+TEST_P(MoveRowsTest, MovesWholeRowsAndDropsWhatLeavesTheSurface) {
+  const MoveRowsCase& c = GetParam();
+  // Row y painted in colour y + 1, so each row can be told by its colour.
+  Surface surface{SurfaceWidth, SurfaceHeight, Paper};
+  for (int y = 0; y < SurfaceHeight; ++y) {
+    surface.FillRect({0, y, SurfaceWidth, y + 1}, y + 1);
+  }
+  surface.TakeDamage();
+
+  surface.MoveRows(c.top, c.bottom, c.distance);
+
+  std::string rows;
+  for (int y = 0; y < SurfaceHeight; ++y) {
+    const TColor color = surface.PixelAt(0, y);
+    for (int x = 1; x < SurfaceWidth; ++x) {
+      EXPECT_EQ(surface.PixelAt(x, y), color) << "(" << x << ", " << y << ")";
+    }
+    rows += static_cast<char>('0' + color - 1);
+  }
+  EXPECT_EQ(rows, c.rows);
+  const Rect damage = surface.TakeDamage();
+  if (c.damageTop == c.damageBottom) {
+    EXPECT_TRUE(damage.Empty()) << ::testing::PrintToString(damage);
+  } else {
+    EXPECT_EQ(damage, (Rect{0, c.damageTop, SurfaceWidth, c.damageBottom}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveRowsTest,
+                         ::testing::Values(MoveRowsCase{"DownApart", 0, 2, 3, "012015", 3, 5},
+                                           MoveRowsCase{"DownOverlapping", 1, 5, 1, "011234", 2, 6},
+                                           MoveRowsCase{"UpOverlapping", 2, 5, -1, "023445", 1, 4},
+                                           MoveRowsCase{"PastTheBottom", 3, 6, 2, "012343", 5, 6},
+                                           MoveRowsCase{"FromAboveTheTop", -2, 2, 3, "012015", 3,
+                                                        5},
+                                           MoveRowsCase{"PastTheTop", 0, 3, -2, "212345", 0, 1},
+                                           MoveRowsCase{"NoDistance", 0, 6, 0, "012345", 0, 0},
+                                           MoveRowsCase{"WhollyOff", 0, 3, 6, "012345", 0, 0},
+                                           MoveRowsCase{"NoRows", 3, 3, 1, "012345", 0, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SurfacePaintBlock, WritesFromTheTopLeftRowByRowAndDamagesTheBlock) {
+  const Rect block{2, 1, 5, 4};
+  Surface surface{SurfaceWidth, SurfaceHeight, Paper};
+  surface.PaintBlock(block, [&](Surface::Pixel* origin, std::ptrdiff_t stride) {
+    for (int y = 0; y < block.Height(); ++y, origin += stride) {
+      std::fill(origin, origin + block.Width(), Surface::ToPixel(Ink));
+    }
+  });
+  EXPECT_TRUE(InkedExactly(surface, PixelsOf(block)));
+  EXPECT_EQ(surface.TakeDamage(), block);
+}
+
+// Whole-block painting is only for blocks that Holds; the rest go by the clipped fills.
+TEST(SurfaceClipTests, HoldsOnlyWhollyOnTouchesWithOnePixelOn) {
+  const struct {
+    Rect rect;
+    bool holds;
+    bool touches;
+  } cases[] = {
+      {{0, 0, SurfaceWidth, SurfaceHeight}, true, true},
+      {{2, 1, 5, 4}, true, true},
+      {{-1, 0, 1, 1}, false, true},
+      {{SurfaceWidth - 1, SurfaceHeight - 1, SurfaceWidth + 1, SurfaceHeight}, false, true},
+      {{0, -15, 15, 0}, false, false},
+      {{SurfaceWidth, 0, SurfaceWidth + 3, 2}, false, false},
+      {{0, SurfaceHeight, 2, SurfaceHeight + 15}, false, false},
+      {{3, 3, 3, 4}, false, false}};
+  Surface surface{SurfaceWidth, SurfaceHeight, Paper};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.rect));
+    EXPECT_EQ(surface.Holds(c.rect), c.holds);
+    EXPECT_EQ(surface.Touches(c.rect), c.touches);
+  }
 }
 
 // The front ends hand Bits() to their toolkits unconverted, so the word layout is fixed.

@@ -1,0 +1,92 @@
+// The cell painting in its plainest form, a fill and eight lines per block and clears that
+// erase and repaint cell by cell: the oracle the fast painting is held to, pixel for pixel.
+#pragma once
+
+#include "game/Field.h"
+#include "game/Figures.h"
+#include "painting/CellPainting.h"
+
+namespace brusko::reference {
+
+// Every call below names this namespace: the surface would otherwise bring in the fast
+// functions of the same names as well.
+
+inline void DrawCell(int row, int col, TColor color, Surface& surface) {
+  const int x0 = (col - 1) * CellSize;
+  const int y0 = (row - 1) * CellSize;
+  surface.FillRect({x0 + 2, y0 + 2, x0 + 13, y0 + 13}, color);
+  surface.Line(x0, y0, x0 + 15, y0, clSilver);
+  surface.Line(x0, y0, x0, y0 + 15, clSilver);
+  surface.Line(x0 + 1, y0 + 1, x0 + 13, y0 + 1, clWhite);
+  surface.Line(x0 + 1, y0 + 1, x0 + 1, y0 + 13, clWhite);
+  surface.Line(x0 + 14, y0 + 14, x0, y0 + 14, clBlack);
+  surface.Line(x0 + 14, y0 + 14, x0 + 14, y0, clBlack);
+  surface.Line(x0 + 13, y0 + 13, x0 + 1, y0 + 13, clBlack);
+  surface.Line(x0 + 13, y0 + 13, x0 + 13, y0 + 1, clBlack);
+}
+
+inline void EraseCell(int row, int col, Surface& well) {
+  const int x0 = (col - 1) * CellSize;
+  const int y0 = (row - 1) * CellSize;
+  well.FillRect({x0, y0, x0 + CellSize, y0 + CellSize}, BackgroundColor);
+}
+
+inline void ClearSurface(Surface& surface) {
+  surface.FillRect({0, 0, surface.Width(), surface.Height()}, BackgroundColor);
+}
+
+// The falling figure's blocks with its box at (posX, posY), in the order the game paints.
+inline void DrawFigure(const TFigureCells& cells, int posX, int posY, TColor color, Surface& well) {
+  ForEachBlock(cells,
+               [&](int i, int j) { reference::DrawCell(posY + i - 1, posX + j - 1, color, well); });
+}
+
+inline void EraseFigure(const TFigureCells& cells, int posX, int posY, Surface& well) {
+  ForEachBlock(cells,
+               [&](int i, int j) { reference::EraseCell(posY + i - 1, posX + j - 1, well); });
+}
+
+// A cleared preview with the next figure in its 4 × 4 box.
+inline void ShowNextFigure(const TFigureCells& cells, TColor color, Surface& preview) {
+  reference::ClearSurface(preview);
+  ForEachBlock(cells, [&](int i, int j) { reference::DrawCell(i, j, color, preview); });
+}
+
+// Removes the full rows top down: erases each, then moves every row above it down by one,
+// cell by cell, repainting each block in its new place and erasing its old one. The hidden
+// rows −3..0 stay. Returns the number of rows removed.
+inline int ClearFullLines(FieldMatrix& field, Surface& well) {
+  int lines = 0;
+  for (int i = 1; i <= FieldBottomRow; ++i) {
+    int count = 0;
+    for (int col = 1; col <= FieldColumns; ++col) {
+      count += field.Occupied(i, col) ? 1 : 0;
+    }
+    if (count != FieldColumns) {
+      continue;
+    }
+    ++lines;
+    for (int col = 1; col <= FieldColumns; ++col) {
+      reference::EraseCell(i, col, well);
+    }
+    for (int s = i - 1; s >= 1; --s) {
+      for (int col = 1; col <= FieldColumns; ++col) {
+        const TColor value = field.At(s, col);
+        field.At(s + 1, col) = value;
+        if (value > 0) {
+          reference::DrawCell(s + 1, col, value, well);
+        }
+        field.At(s, col) = 0;
+        reference::EraseCell(s, col, well);
+      }
+    }
+    if (i == 1) {
+      for (int col = 1; col <= FieldColumns; ++col) {
+        field.At(1, col) = 0;
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace brusko::reference
