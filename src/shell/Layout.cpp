@@ -28,14 +28,21 @@ MainWindowLayout LayOutMainWindow(int menuHeight) {
   return l;
 }
 
-std::optional<int> ParseMenuHeight(std::string_view value) {
-  int twips = 0;
-  const char* const end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, twips);
-  if (error != std::errc{} || stop != end) {
-    return std::nullopt;
+int ReadMenuHeight(std::optional<std::string_view> value, int systemMenuBarHeight) {
+  int number = 0;
+  if (value) {
+    const char* const end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, number);
+    if (error != std::errc{} || stop != end) {
+      number = 0;
+    }
   }
-  return twips / TwipsPerPixel;  // C++ division truncates toward zero
+  // C++ division truncates toward zero, so -290 twips are 19 pixels, not 20.
+  const int menuHeight = number < 0 ? number / TwipsPerPixel : -number;
+  if (menuHeight == 0 || menuHeight < -MaxMenuBarHeight) {
+    return -systemMenuBarHeight;
+  }
+  return menuHeight;
 }
 
 Size ClientSize(const MainWindowLayout& layout, int menuHeight) {

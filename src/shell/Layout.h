@@ -29,12 +29,15 @@ inline constexpr Size Label3Size{79, 17};
 // height in pixels, as Windows keeps it (−18 for an 18-pixel bar).
 MainWindowLayout LayOutMainWindow(int menuHeight);
 
-// "MenuHeight" as Windows stores it, in negative twips ("-270"), divided by 15 with
-// the quotient truncated toward zero. Nothing for a value that is no decimal integer.
-std::optional<int> ParseMenuHeight(std::string_view value);
+// The menuHeight for LayOutMainWindow from the string value "MenuHeight", or nothing where
+// it is missing or of another type. Windows keeps it in negative twips ("-270"), divided
+// by 15 with the quotient truncated toward zero, but takes a positive value as pixels
+// ("18", as 64-bit Wine stores it). Where the value is empty, no decimal integer, zero or
+// beyond MaxMenuBarHeight pixels either way, systemMenuBarHeight (in pixels) is used.
+int ReadMenuHeight(std::optional<std::string_view> value, int systemMenuBarHeight);
 
-// What an 18-pixel menu bar reads as; used where the value is missing or unreadable.
-inline constexpr int FallbackMenuHeight = -18;
+// Anything taller is a broken setting, not a menu bar.
+inline constexpr int MaxMenuBarHeight = 200;
 
 // The client area that the outer size leaves inside a classic single-border frame
 // (3-pixel border, 19-pixel caption) under the menu bar. Toolkits that size a window by

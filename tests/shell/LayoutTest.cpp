@@ -26,35 +26,48 @@ TEST(LayOutMainWindowTest, EveryBoxForAnEighteenPixelMenuBar) {
 }
 
 struct MenuHeightCase {
-  std::string_view value;
-  std::optional<int> menuHeight;
-  int outerHeight;  // only where the value reads
+  const char* name;
+  std::optional<std::string_view> value;  // nothing: missing, or not a string
+  int menuHeight;
 };
 
-class ParseMenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {};
+class ReadMenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {};
 
-TEST_P(ParseMenuHeightTest, TwipsToPixelsTruncatedTowardZero) {
+// The system's own menu bar in these cases is 21 pixels, so a fallback shows.
+constexpr int SystemMenuBar = 21;
+
+TEST_P(ReadMenuHeightTest, TwipsOrPixelsElseTheSystemsMenuBar) {
   const MenuHeightCase& c = GetParam();
-  const std::optional<int> parsed = ParseMenuHeight(c.value);
-  ASSERT_EQ(parsed, c.menuHeight) << '"' << c.value << '"';
-  if (parsed) {
-    EXPECT_EQ(LayOutMainWindow(*parsed).Outer, (Size{261, c.outerHeight}));
-  }
+  const int menuHeight = ReadMenuHeight(c.value, SystemMenuBar);
+  EXPECT_EQ(menuHeight, c.menuHeight);
+  EXPECT_EQ(LayOutMainWindow(menuHeight).Outer, (Size{261, 347 - c.menuHeight}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ParseMenuHeightTest,
-    ::testing::Values(MenuHeightCase{"-270", -18, 365}, MenuHeightCase{"-285", -19, 366},
-                      // −19.33 truncates to −19, not down to −20.
-                      MenuHeightCase{"-290", -19, 366}, MenuHeightCase{"-299", -19, 366},
-                      MenuHeightCase{"abc", std::nullopt, 0}, MenuHeightCase{"", std::nullopt, 0},
-                      MenuHeightCase{"-", std::nullopt, 0}, MenuHeightCase{"12x", std::nullopt, 0},
-                      MenuHeightCase{"99999999999", std::nullopt, 0},
-                      MenuHeightCase{"-99999999999", std::nullopt, 0}));
+    Values, ReadMenuHeightTest,
+    ::testing::Values(
+        MenuHeightCase{"Twips270", "-270", -18}, MenuHeightCase{"Twips285", "-285", -19},
+        // −19.33 truncates to −19, not down to −20.
+        MenuHeightCase{"Twips290", "-290", -19}, MenuHeightCase{"Twips299", "-299", -19},
+        MenuHeightCase{"Pixels", "18", -18}, MenuHeightCase{"Pixels20", "20", -20},
+        MenuHeightCase{"TallestTwips", "-3000", -200}, MenuHeightCase{"TallestPixels", "200", -200},
+        MenuHeightCase{"Missing", std::nullopt, -SystemMenuBar},
+        MenuHeightCase{"Empty", "", -SystemMenuBar}, MenuHeightCase{"Zero", "0", -SystemMenuBar},
+        // Less than a pixel of twips is no menu bar either.
+        MenuHeightCase{"UnderAPixel", "-14", -SystemMenuBar},
+        MenuHeightCase{"TooTallTwips", "-3015", -SystemMenuBar},
+        MenuHeightCase{"TooTallPixels", "201", -SystemMenuBar},
+        MenuHeightCase{"Letters", "abc", -SystemMenuBar},
+        MenuHeightCase{"SignOnly", "-", -SystemMenuBar},
+        MenuHeightCase{"TrailingLetter", "12x", -SystemMenuBar},
+        MenuHeightCase{"LeadingSpace", " -270", -SystemMenuBar},
+        MenuHeightCase{"Overflow", "99999999999", -SystemMenuBar},
+        MenuHeightCase{"NegativeOverflow", "-99999999999", -SystemMenuBar}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClientSizeTest, ShowsBothPanelsAndAllLabelsWholeWhateverTheMenuBar) {
   const Size reference = ClientSize(LayOutMainWindow(-18), -18);
-  for (const int menuHeight : {-18, -19, -25, FallbackMenuHeight}) {
+  for (const int menuHeight : {-18, -19, -25, -MaxMenuBarHeight}) {
     SCOPED_TRACE(menuHeight);
     const MainWindowLayout l = LayOutMainWindow(menuHeight);
     const Size client = ClientSize(l, menuHeight);

@@ -1,0 +1,22 @@
+// Adds up the places of an element's parents.
+#include "shell/WindowPlaces.h"
+
+#include <algorithm>
+
+namespace brusko {
+
+Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element) {
+  Box box = element.box;
+  for (std::string_view parent = element.parent;;) {
+    const auto found = std::find_if(elements.begin(), elements.end(),
+                                    [parent](const ElementDesign& e) { return e.name == parent; });
+    if (found == elements.end()) {
+      return box;
+    }
+    box.left += found->box.left;
+    box.top += found->box.top;
+    parent = found->parent;
+  }
+}
+
+}  // namespace brusko

@@ -1,0 +1,15 @@
+// Where a designed element lies in its window's client area, for toolkits that put every
+// element straight into the window instead of nesting panels.
+#pragma once
+
+#include <span>
+
+#include "shell/Design.h"
+
+namespace brusko {
+
+// element's box moved by the places of all its parents; elements lists the window's
+// elements, and a parent that is none of them is the window itself.
+Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element);
+
+}  // namespace brusko

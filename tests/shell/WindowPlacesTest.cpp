@@ -1,0 +1,27 @@
+// The about box's elements placed straight in its client area.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+
+#include "shell/WindowPlaces.h"
+
+namespace brusko {
+namespace {
+
+TEST(BoxInWindowTest, EveryParentsPlaceAddsUp) {
+  constexpr std::pair<std::string_view, Box> Expected[] = {
+      {"Panel2", {14, 8, 243, 153}},  {"Panel1", {22, 16, 48, 48}}, {"Image1", {23, 17, 48, 48}},
+      {"Label1", {80, 23, 170, 24}},  {"Bevel1", {22, 68, 225, 9}}, {"Label3", {22, 82, 225, 71}},
+      {"Button1", {91, 168, 94, 17}},
+  };
+  ASSERT_EQ(std::size(Expected), AboutBoxElements.size());
+  for (std::size_t i = 0; i < AboutBoxElements.size(); ++i) {
+    const ElementDesign& element = AboutBoxElements[i];
+    EXPECT_EQ(element.name, Expected[i].first);
+    EXPECT_EQ(BoxInWindow(AboutBoxElements, element), Expected[i].second) << element.name;
+  }
+}
+
+}  // namespace
+}  // namespace brusko
