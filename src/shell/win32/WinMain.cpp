@@ -1,0 +1,17 @@
+// The program's entry: the main window, then its message loop until the window closes.
+#include <windows.h>
+
+#include "shell/win32/TForm1.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  brusko::TForm1 form1;
+  form1.Show(show);
+  MSG msg;
+  while (form1.IsOpen() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (!form1.TranslateShortcut(msg)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  return 0;
+}

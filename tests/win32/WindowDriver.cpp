@@ -1,0 +1,230 @@
+// Modal boxes on a thread timer, screen read-back through DIB sections, and the registry.
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace brusko::testing {
+
+namespace {
+
+// How long a box may wait for its next step, in ticks of about 10 ms.
+constexpr int PatienceTicks = 300;
+
+struct ModalScript {
+  std::vector<ModalStep> steps;
+  std::size_t next = 0;
+  int waited = 0;
+  bool closedByForce = false;
+};
+ModalScript* runningScript = nullptr;
+
+// The modal box this thread has open: a visible window of the dialog class.
+HWND OpenBox() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        std::array<wchar_t, 16> name{};
+        GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+        if (IsWindowVisible(window) && std::wstring_view(name.data()) == L"#32770") {
+          *reinterpret_cast<HWND*>(result) = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
+  ModalScript& script = *runningScript;
+  const HWND box = OpenBox();
+  if (box == nullptr) {
+    return;
+  }
+  if (++script.waited > PatienceTicks) {
+    script.closedByForce = true;
+    EndDialog(box, IDNO);
+  } else if (script.next < script.steps.size() && script.steps[script.next](box)) {
+    ++script.next;
+    script.waited = 0;
+  }
+}
+
+const wchar_t* const WindowMetrics = L"Control Panel\\Desktop\\WindowMetrics";
+
+HKEY OpenWindowMetrics() {
+  HKEY key = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, WindowMetrics, 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  return key;
+}
+
+Capture Grab(HDC source, int left, int top, int width, int height) {
+  Capture capture{width, height, {}};
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HDC memory = CreateCompatibleDC(source);
+  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
+  GdiFlush();
+  const auto* const first = static_cast<const Surface::Pixel*>(bits);
+  capture.pixels.assign(first, first + width * height);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return capture;
+}
+
+}  // namespace
+
+void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps) {
+  ModalScript script{std::move(steps)};
+  runningScript = &script;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunNextStep);
+  open();
+  KillTimer(nullptr, timer);
+  runningScript = nullptr;
+  EXPECT_EQ(script.next, script.steps.size()) << "the box closed before its last step";
+  EXPECT_FALSE(script.closedByForce) << "the box was still open long after a step";
+}
+
+ModalStep PressButton(int id) {
+  return [id](HWND box) {
+    const HWND button = GetDlgItem(box, id);
+    EXPECT_NE(button, nullptr) << "no button " << id;
+    SendMessageW(button, BM_CLICK, 0, 0);
+    return true;
+  };
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+Box FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+std::wstring MessageText(HWND box) {
+  std::wstring text;
+  EnumChildWindows(
+      box,
+      [](HWND child, LPARAM result) -> BOOL {
+        std::array<wchar_t, 16> name{};
+        GetClassNameW(child, name.data(), static_cast<int>(name.size()));
+        auto& found = *reinterpret_cast<std::wstring*>(result);
+        if (_wcsicmp(name.data(), L"Static") == 0) {
+          found = TextOf(child);
+        }
+        return found.empty();
+      },
+      reinterpret_cast<LPARAM>(&text));
+  return text;
+}
+
+void PumpMessages(DWORD milliseconds) {
+  PumpMessagesUntil([] { return false; }, milliseconds);
+}
+
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  MSG msg;
+  while (!done()) {
+    if (GetTickCount() - start >= milliseconds) {
+      return false;
+    }
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  return true;
+}
+
+Capture CaptureClient(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const HDC dc = GetDC(window);
+  Capture capture = Grab(dc, 0, 0, client.right, client.bottom);
+  ReleaseDC(window, dc);
+  return capture;
+}
+
+Capture CaptureScreen(HWND window) {
+  const Box frame = FrameOf(window);
+  const HDC screen = GetDC(nullptr);
+  Capture capture = Grab(screen, frame.left, frame.top, frame.width, frame.height);
+  ReleaseDC(nullptr, screen);
+  return capture;
+}
+
+void SaveBitmap(const Capture& capture, const std::wstring& path) {
+  // Opaque: GDI leaves the fourth byte as it finds it, and viewers take it for alpha.
+  std::vector<Surface::Pixel> pixels = capture.pixels;
+  for (Surface::Pixel& pixel : pixels) {
+    pixel |= 0xFF000000u;
+  }
+  const auto pixelBytes = static_cast<DWORD>(pixels.size() * sizeof(Surface::Pixel));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + pixelBytes;
+  const BITMAPINFOHEADER info{
+      sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  const HANDLE out =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(out, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(out, &file, sizeof(file), &written, nullptr);
+  WriteFile(out, &info, sizeof(info), &written, nullptr);
+  WriteFile(out, pixels.data(), pixelBytes, &written, nullptr);
+  CloseHandle(out);
+}
+
+std::optional<std::wstring> MenuHeightValue() {
+  const HKEY key = OpenWindowMetrics();
+  std::array<wchar_t, 64> text{};
+  DWORD type = 0;
+  DWORD bytes = sizeof(text) - sizeof(wchar_t);
+  const LSTATUS status = RegQueryValueExW(key, L"MenuHeight", nullptr, &type,
+                                          reinterpret_cast<BYTE*>(text.data()), &bytes);
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS || type != REG_SZ) {
+    return std::nullopt;
+  }
+  return std::wstring(text.data());
+}
+
+void SetMenuHeightValue(const std::optional<std::wstring>& value) {
+  const HKEY key = OpenWindowMetrics();
+  if (value) {
+    RegSetValueExW(key, L"MenuHeight", 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
+                   static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+  } else {
+    RegDeleteValueW(key, L"MenuHeight");
+  }
+  RegCloseKey(key);
+}
+
+void SetMenuHeightNumber(DWORD value) {
+  const HKEY key = OpenWindowMetrics();
+  RegSetValueExW(key, L"MenuHeight", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                 sizeof(value));
+  RegCloseKey(key);
+}
+
+}  // namespace brusko::testing
