@@ -3,6 +3,7 @@
 // falls on both and their ratio holds still where the times alone wander.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -14,13 +15,23 @@
 namespace brusko::bench {
 namespace {
 
-// Per iteration, `batch` calls of work, then `batch` of yardstick. Reports the time of one
-// call of each, their ratio and, where there is one, the goal that ratio must stay under.
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// Per iteration, one round: `batch` calls of work, then `batch` of yardstick. Reports the
+// time of one call of each and their ratio, as medians over the rounds, so that a round
+// the machine took away from us counts no more than any other; and, where there is one,
+// the goal that ratio must stay under.
 template <typename Work, typename Yardstick>
 void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yardstick yardstick) {
   using Clock = std::chrono::steady_clock;
-  Clock::duration workTime{};
-  Clock::duration yardstickTime{};
+  using Nanoseconds = std::chrono::duration<double, std::nano>;
+  std::vector<double> workNs;
+  std::vector<double> yardstickNs;
+  std::vector<double> ratios;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     for (int k = 0; k < batch; ++k) {
@@ -30,15 +41,14 @@ void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yar
     for (int k = 0; k < batch; ++k) {
       yardstick();
     }
-    yardstickTime += Clock::now() - middle;
-    workTime += middle - start;
+    const Clock::time_point end = Clock::now();
+    workNs.push_back(Nanoseconds(middle - start).count() / batch);
+    yardstickNs.push_back(Nanoseconds(end - middle).count() / batch);
+    ratios.push_back(workNs.back() / yardstickNs.back());
   }
-  const double calls = static_cast<double>(state.iterations()) * batch;
-  const double workNs = std::chrono::duration<double, std::nano>(workTime).count();
-  const double yardstickNs = std::chrono::duration<double, std::nano>(yardstickTime).count();
-  state.counters["ns"] = workNs / calls;
-  state.counters["yardstick_ns"] = yardstickNs / calls;
-  state.counters["ratio"] = workNs / yardstickNs;
+  state.counters["ns"] = Median(workNs);
+  state.counters["yardstick_ns"] = Median(yardstickNs);
+  state.counters["ratio"] = Median(ratios);
   if (goal > 0) {
     state.counters["goal"] = goal;
   }

@@ -477,6 +477,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, ".##.####.."},
                    {3, "##########"},
                    {20, "#.#.#.#.#."}}},
+        ClearCase{"BlocksAboveTheWellStay",
+                  {{-1, "....#....."},
+                   {0, "...##....."},
+                   {1, "#.#.#.#.#."},
+                   {2, "##########"},
+                   {20, "#.########"}}},
         ClearCase{"StackOverFourFullRows", StackOverFourFullRows()},
         ClearCase{"EveryRow", EveryRowFull()}),
     [](const auto& test) { return std::string(test.param.name); });
