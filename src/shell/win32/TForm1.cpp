@@ -107,7 +107,7 @@ void TForm1::Create() {
                   GetModuleHandleW(nullptr), this);
 }
 
-void TForm1::Show(int how) const {
+void TForm1::Show(int how) {
   ShowWindow(handle_, how);
   UpdateWindow(handle_);
 }

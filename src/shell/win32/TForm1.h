@@ -27,8 +27,8 @@ class TForm1 final : private FrontEnd {
   TForm1& operator=(const TForm1&) = delete;
   ~TForm1() override;
 
-  // Created hidden, at its place and size, with the first game started.
-  void Show(int how) const;
+  // The window is created hidden, at its place and size, with the first game started.
+  void Show(int how);
   bool IsOpen() const { return handle_ != nullptr; }
   // Runs F2's menu command where msg is that key; true where it was.
   bool TranslateShortcut(MSG& msg) const;
