@@ -1,6 +1,4 @@
-// Runs saved inputs through the fuzz target once each, with no fuzzer: every file of the
-// folders named on the command line, in name order, so the checked-in corpus is a test of
-// every build.
+// Runs saved inputs through the fuzz target once each, without the fuzzer: a test of any build.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,4 @@
-// The fuzz target: an input read as events for the main window, delivered through the
-// windowless front end as a toolkit would deliver them, with every check of the play
-// referee after each one.
+// The fuzz target: an input read as events for the main window, each checked by the referee.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,4 @@
-// A game in a windowless main window with scripted figures, and ways to lay out a field by
-// hand.
+// A game in a windowless main window with scripted figures, and fields laid out by hand.
 #pragma once
 
 #include <gtest/gtest.h>

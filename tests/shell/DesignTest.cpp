@@ -1,5 +1,4 @@
-// The designed elements every front end builds from: the about box's contact lines and
-// the strokes of a bevelled panel and an etched line.
+// The designed elements: the about box's contact lines, the bevel and etched-line strokes.
 #include <gtest/gtest.h>
 
 #include <span>

@@ -1,5 +1,4 @@
-// The main window's logic on the windowless front end: ticks, keys, the three menu
-// commands, the about box's place and what the front end is given to show.
+// The main window's logic on the windowless front end: events, the about box, what is shown.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,5 +1,4 @@
-// Plays the main window through the windowless front end, event by event as a front end
-// delivers them, and checks after each event what must hold whatever the events were.
+// Plays the main window event by event as a front end would, checking all that must hold.
 #pragma once
 
 #include <gtest/gtest.h>
