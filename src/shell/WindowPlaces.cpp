@@ -5,6 +5,10 @@
 
 namespace brusko {
 
+Box PlaceInside(const Box& parent, const Box& child) {
+  return {parent.left + child.left, parent.top + child.top, child.width, child.height};
+}
+
 Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element) {
   Box box = element.box;
   for (std::string_view parent = element.parent;;) {
@@ -13,8 +17,7 @@ Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& el
     if (found == elements.end()) {
       return box;
     }
-    box.left += found->box.left;
-    box.top += found->box.top;
+    box = PlaceInside(found->box, box);
     parent = found->parent;
   }
 }

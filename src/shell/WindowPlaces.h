@@ -8,6 +8,9 @@
 
 namespace brusko {
 
+// child, placed in parent, moved to where it lies in parent's own parent.
+Box PlaceInside(const Box& parent, const Box& child);
+
 // element's box moved by the places of all its parents; elements lists the window's
 // elements, and a parent that is none of them is the window itself.
 Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element);

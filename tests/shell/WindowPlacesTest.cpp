@@ -1,9 +1,10 @@
-// The about box's elements placed straight in its client area.
+// The windows' elements placed straight in their client areas.
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <utility>
 
+#include "shell/Layout.h"
 #include "shell/WindowPlaces.h"
 
 namespace brusko {
@@ -21,6 +22,12 @@ TEST(BoxInWindowTest, EveryParentsPlaceAddsUp) {
     EXPECT_EQ(element.name, Expected[i].first);
     EXPECT_EQ(BoxInWindow(AboutBoxElements, element), Expected[i].second) << element.name;
   }
+}
+
+TEST(PlaceInsideTest, TheMainWindowsSurfacesInItsClientArea) {
+  const MainWindowLayout l = LayOutMainWindow(-18);
+  EXPECT_EQ(PlaceInside(l.Panel1, l.Image1), (Box{7, 7, 150, 300}));
+  EXPECT_EQ(PlaceInside(l.Panel2, l.Image2), (Box{171, 7, 60, 60}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
+#include "shell/WindowPlaces.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
 #include "shell/win32/WideText.h"
@@ -47,8 +48,9 @@ class MainWindowTest : public ::testing::Test {
 };
 
 // The window's client area shows the surface at origin, pixel for pixel.
-::testing::AssertionResult ShowsSurface(const Capture& shown, Point origin,
+::testing::AssertionResult ShowsSurface(const Capture& shown, const Box& place,
                                         const Surface& surface) {
+  const Point origin{place.left, place.top};
   for (int y = 0; y < surface.Height(); ++y) {
     for (int x = 0; x < surface.Width(); ++x) {
       const Surface::Pixel expected = Surface::ToPixel(surface.PixelAt(x, y));
@@ -76,20 +78,15 @@ class MainWindowTest : public ::testing::Test {
   return ::testing::AssertionSuccess();
 }
 
-Point ImageOrigin(const Box& panel, const Box& image) {
-  return {panel.left + image.left, panel.top + image.top};
-}
-
 // What is waiting to be painted lies inside the two surfaces, and not nowhere.
 ::testing::AssertionResult OnlySurfacesToRepaint(HWND window) {
   const HRGN waiting = CreateRectRgn(0, 0, 0, 0);
   const bool any = GetUpdateRgn(window, waiting, FALSE) != NULLREGION;
-  const Point well = ImageOrigin(Places.Panel1, Places.Image1);
-  const Point preview = ImageOrigin(Places.Panel2, Places.Image2);
-  const HRGN surfaces =
-      CreateRectRgn(well.x, well.y, well.x + Places.Image1.width, well.y + Places.Image1.height);
-  const HRGN previewArea = CreateRectRgn(preview.x, preview.y, preview.x + Places.Image2.width,
-                                         preview.y + Places.Image2.height);
+  const Box well = PlaceInside(Places.Panel1, Places.Image1);
+  const Box preview = PlaceInside(Places.Panel2, Places.Image2);
+  const HRGN surfaces = CreateRectRgn(well.left, well.top, well.Right(), well.Bottom());
+  const HRGN previewArea =
+      CreateRectRgn(preview.left, preview.top, preview.Right(), preview.Bottom());
   CombineRgn(surfaces, surfaces, previewArea, RGN_OR);
   const bool outside = CombineRgn(waiting, waiting, surfaces, RGN_DIFF) != NULLREGION;
   DeleteObject(waiting);
@@ -202,8 +199,8 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
 
   form1_.Show(SW_SHOWNOACTIVATE);
   Capture shown = CaptureClient(Window());
-  const Point well = ImageOrigin(Places.Panel1, Places.Image1);
-  const Point preview = ImageOrigin(Places.Panel2, Places.Image2);
+  const Box well = PlaceInside(Places.Panel1, Places.Image1);
+  const Box preview = PlaceInside(Places.Panel2, Places.Image2);
   EXPECT_TRUE(ShowsSurface(shown, well, Core().Image1()));
   EXPECT_TRUE(ShowsSurface(shown, preview, Core().Image2()));
   for (const Box& panel : {Places.Panel1, Places.Panel2}) {

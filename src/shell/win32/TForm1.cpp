@@ -8,6 +8,7 @@
 
 #include "shell/ShellTexts.h"
 #include "shell/VirtualKeys.h"
+#include "shell/WindowPlaces.h"
 #include "shell/win32/WideText.h"
 
 namespace brusko {
@@ -74,10 +75,6 @@ std::optional<std::string> MenuHeightValue() {
     value.remove_suffix(1);
   }
   return Utf8(value);
-}
-
-Point ImageOrigin(const Box& panel, const Box& image) {
-  return {panel.left + image.left, panel.top + image.top};
 }
 
 }  // namespace
@@ -220,7 +217,8 @@ void TForm1::Paint(HDC dc) const {
     PaintStrokes(
         dc, {panel.left, panel.top},
         PanelBevels({panel.width, panel.height}, MainPanelOuterBevel, MainPanelInnerBevel).View());
-    PaintSurface(dc, ImageOrigin(panel, image), surface);
+    const Box place = PlaceInside(panel, image);
+    PaintSurface(dc, {place.left, place.top}, surface);
   };
   paintPanel(layout_.Panel1, layout_.Image1, core_.Image1());
   paintPanel(layout_.Panel2, layout_.Image2, core_.Image2());
@@ -263,9 +261,9 @@ Box TForm1::MainWindowFrame() const {
 void TForm1::ShowPainted(Rect image1, Rect image2) {
   const auto invalidate = [this](Rect painted, const Box& panel, const Box& image) {
     if (!painted.Empty()) {
-      const Point origin = ImageOrigin(panel, image);
-      const RECT area{origin.x + painted.left, origin.y + painted.top, origin.x + painted.right,
-                      origin.y + painted.bottom};
+      const Box place = PlaceInside(panel, image);
+      const RECT area{place.left + painted.left, place.top + painted.top,
+                      place.left + painted.right, place.top + painted.bottom};
       InvalidateRect(handle_, &area, FALSE);
     }
   };
