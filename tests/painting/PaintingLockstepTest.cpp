@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -376,7 +377,7 @@ TEST(PaintingLockstep, LongGamesPaintEveryEventAsTheReferencePainterDoes) {
   }
   EXPECT_GT(total.apart[2], 0) << tally;
   EXPECT_GT(total.apart[3], 0) << tally;
-  std::printf("%s\n", tally.c_str());
+  std::printf("%s\n", tally.c_str());  // what the run covered, for whoever reads the log
 }
 
 // Hand-laid fields for what play seldom or never brings: the top row, every row, blocks
