@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/Design.h"
 #include "shell/Layout.h"
 
 namespace brusko {
@@ -109,6 +110,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, CentreOnMainWindowTest,
                              CentreCase{"NearTheEdge", {10, 18, 261, 365}, {280, 400}, {1, 1}},
                              CentreCase{"OffTheTopLeft", {-40, -30, 261, 365}, {280, 400}, {0, 0}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct ScreenCase {
+  const char* name;
+  Box screen;
+  Point expected;
+};
+
+class PlaceOnScreenTest : public ::testing::TestWithParam<ScreenCase> {};
+
+// The designed main window, 261 × 365 at 225, 134, on screens of several sizes.
+TEST_P(PlaceOnScreenTest, DesignedPlaceWhereItFitsElseTheLeastMoveIntoView) {
+  const ScreenCase& c = GetParam();
+  EXPECT_EQ(PlaceOnScreen({225, 134}, {261, 365}, c.screen), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceOnScreenTest,
+    ::testing::Values(ScreenCase{"RoomEnough", {0, 0, 1024, 768}, {225, 134}},
+                      ScreenCase{"ExactlyEnough", {0, 0, 486, 499}, {225, 134}},
+                      // One pixel short each way: moved by one pixel, no more.
+                      ScreenCase{"OnePixelShort", {0, 0, 485, 498}, {224, 133}},
+                      // A panel along the top and left takes part of the screen.
+                      ScreenCase{"BehindAPanel", {250, 150, 1024, 768}, {250, 150}},
+                      // Smaller than the window: its top-left corner, caption and menu show.
+                      ScreenCase{"SmallerThanTheWindow", {0, 0, 200, 200}, {0, 0}},
+                      ScreenCase{"ScreenLeftOfTheOrigin", {-800, 0, 800, 600}, {-261, 134}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The title's face sets "Morvane - Brusko" a pixel wider per pixel of size than the room.
+TEST(LargestFittingSizeTest, KeepsTheDesignedSizeWhereItFitsElseTheLargestThatDoes) {
+  const auto width = [](int size) { return 8 * size + 9; };  // 177 at 21, 169 at 20
+  EXPECT_EQ(LargestFittingSize(21, 177, width), 21);
+  EXPECT_EQ(LargestFittingSize(21, 176, width), 20);
+  EXPECT_EQ(LargestFittingSize(21, 100, width), 11);
+  EXPECT_EQ(LargestFittingSize(21, 0, width), 1);  // never below one pixel
+}
 
 }  // namespace
 }  // namespace brusko
