@@ -138,6 +138,8 @@ void AboutBoxTest::onlyTheButtonClosesIt() {
   bool closed = false;
   ModalWatcher watcher([&](QWidget* modal) {
     QVERIFY(QTest::qWaitForWindowActive(modal));
+    // On a busy machine the focus may follow the activation a moment later.
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     focused = QApplication::focusWidget();
     if (key == 0) {
       modal->close();
