@@ -21,27 +21,19 @@
 #include "shell/MainWindowCore.h"
 #include "shell/null/NullFrontEnd.h"
 #include "support/MainWindowCoreTestAccess.h"
+#include "support/PlayReferee.h"
 #include "support/ReferencePainting.h"
 #include "support/ReferenceRendering.h"
 
 namespace brusko {
 namespace {
 
+using testing::Fits;
 using testing::SameSurface;
 
 std::string Describe(const Rect& rect) {
   return "{" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
          std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "}";
-}
-
-bool Fits(const FieldMatrix& field, const TFigureCells& cells, int posX, int posY) {
-  bool fits = true;
-  ForEachBlock(cells, [&](int i, int j) {
-    const int row = posY + i - 1;
-    const int col = posX + j - 1;
-    fits = fits && FieldMatrix::Contains(row, col) && !field.Occupied(row, col);
-  });
-  return fits;
 }
 
 std::vector<int> FullRows(const FieldMatrix& field) {
