@@ -7,11 +7,6 @@
 
 namespace brusko {
 
-MainWindowCore::MainWindowCore(FrontEnd& frontEnd) : MainWindowCore(frontEnd, nullptr) {}
-
-MainWindowCore::MainWindowCore(FrontEnd& frontEnd, RandomSource& random)
-    : MainWindowCore(frontEnd, &random) {}
-
 MainWindowCore::MainWindowCore(FrontEnd& frontEnd, RandomSource* random)
     : frontEnd_(frontEnd),
       random_(random != nullptr ? *random : clockRandom_),

@@ -23,12 +23,10 @@ namespace brusko {
 // finished, or suspended while the New question is open.
 class MainWindowCore final : private Display {
  public:
-  // Plays with figures from the clock-seeded generator.
-  explicit MainWindowCore(FrontEnd& frontEnd);
-  // Plays with figures from random, which must outlive the window.
-  MainWindowCore(FrontEnd& frontEnd, RandomSource& random);
-  // Either of the above: the clock-seeded generator where random is null.
-  MainWindowCore(FrontEnd& frontEnd, RandomSource* random);
+  // Plays with figures from random, which must outlive the window, or where it is null
+  // from the clock-seeded generator.
+  explicit MainWindowCore(FrontEnd& frontEnd, RandomSource* random = nullptr);
+  MainWindowCore(FrontEnd& frontEnd, RandomSource& random) : MainWindowCore(frontEnd, &random) {}
   MainWindowCore(const MainWindowCore&) = delete;
   MainWindowCore& operator=(const MainWindowCore&) = delete;
 
