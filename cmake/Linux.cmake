@@ -19,6 +19,8 @@ install(CODE "
 add_subdirectory(resources)
 include(cmake/Packaging.cmake)
 if(BUILD_TESTING)
+  add_subdirectory(tests)
+  add_subdirectory(fuzz)
   add_subdirectory(tests/qt)
   add_subdirectory(tests/package)
 endif()
