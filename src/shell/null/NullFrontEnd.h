@@ -21,9 +21,9 @@ struct ShownMessage {
 };
 
 // Remembers everything asked of it. Message boxes are answered from a script, then with
-// Ok, or with unscriptedAnswer for a question. Hooks run while a modal box is "open", the
-// way a nested message loop would run a tick or a check, and as painting is shown, for a
-// check that keeps its own copy of the screen.
+// Ok, or No to a question. Hooks run while a modal box is "open", the way a nested message
+// loop would run a tick or a check, and as painting is shown, for a check that keeps its
+// own copy of the screen.
 class NullFrontEnd final : public FrontEnd {
  public:
   // TimerDriver
@@ -53,7 +53,7 @@ class NullFrontEnd final : public FrontEnd {
       answers.pop_front();
       return answer;
     }
-    return buttons == MessageButtons::Ok ? MessageResult::Ok : unscriptedAnswer;
+    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
   }
 
   Box MainWindowFrame() const override { return mainWindowFrame; }
@@ -89,7 +89,6 @@ class NullFrontEnd final : public FrontEnd {
 
   std::vector<ShownMessage> messages;
   std::deque<MessageResult> answers;
-  MessageResult unscriptedAnswer = MessageResult::No;
   std::function<void()> whileMessageOpen;
 
   // The designed main window with an 18-pixel menu bar; a classic dialog frame.
