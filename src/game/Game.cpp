@@ -26,21 +26,25 @@ void Game::TakeNextFigure() {
   state_.PosX = 4;
 
   ChooseNextFigure();
+  ShowNextFigure();
+}
 
-  Surface& preview = display_.PreviewSurface();
+void Game::ShowNextFigure() {
+  // Where it will enter in its box, not centred.
+  Surface& preview = display_.Image2();
   ClearSurface(preview);
   ForEachBlock(state_.NextCells, [&](int i, int j) { DrawCell(i, j, state_.NextColor, preview); });
 }
 
 void Game::DrawFigure() {
-  Surface& well = display_.WellSurface();
+  Surface& well = display_.Image1();
   ForEachBlock(state_.CurCells, [&](int i, int j) {
     DrawCell(state_.PosY + i - 1, state_.PosX + j - 1, state_.CurColor, well);
   });
 }
 
 void Game::EraseFigure() {
-  Surface& well = display_.WellSurface();
+  Surface& well = display_.Image1();
   ForEachBlock(state_.CurCells,
                [&](int i, int j) { EraseCell(state_.PosY + i - 1, state_.PosX + j - 1, well); });
 }

@@ -25,7 +25,14 @@ struct GameState {
   TFigureCells NextCells{};
   TColor NextColor = 0;
   std::int32_t Score = 0;
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
+
+// Timer1's interval at a speed level, 1..5: 500 ms down to 100 ms.
+constexpr int DropInterval(std::uint8_t level) {
+  return 500 - (level - 1) * 100;
+}
 
 // Every change is painted at once, cell by cell, on the display's surfaces (cleared rows
 // move the well's pixels down instead); nothing is ever redrawn as a whole. The moves do
@@ -52,16 +59,22 @@ class Game {
   void LandFigure();
   void ClearFullLines();
   bool IsGameOver() const;
-  void SetSpeed(std::uint8_t level);
   void NewGame();
 
+  // Starts a game from a position instead of an empty well, as a saved or composed game
+  // would begin: the field, both figures and the score as given, the well and the preview
+  // painted from them, the score and its speed level shown, no pause notice, and Timer1
+  // enabled unless the position is already over. The random source is neither seeded nor
+  // drawn from, so the figures that follow come from wherever it stands.
+  void StartFrom(const GameState& position);
+
   const GameState& State() const { return state_; }
-  // For tests that set up a field or a figure by hand.
-  GameState& State() { return state_; }
 
  private:
+  void SetSpeed(std::uint8_t level);
   bool Fits(const TFigureCells& cells, int posX, int posY) const;
   void MoveTo(int posX, int posY);
+  void ShowNextFigure();
   void ShowScore();
 
   Display& display_;

@@ -1,6 +1,7 @@
 // Landing a figure, clearing full rows, score, speed, the end of a game and a new one.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
@@ -20,14 +21,15 @@ struct SpeedThreshold {
 constexpr std::array<SpeedThreshold, 4> SpeedThresholds{
     {{10000, 5}, {3000, 4}, {1000, 3}, {300, 2}}};
 
-// The level for a score, or 0 below the first threshold, where the level is left alone.
-std::uint8_t SpeedLevelFor(std::int32_t score) {
+// The level a score has reached; nothing below the first threshold, where a game keeps the
+// level it started at.
+std::optional<std::uint8_t> SpeedLevelFor(std::int32_t score) {
   for (const SpeedThreshold& threshold : SpeedThresholds) {
     if (score >= threshold.score) {
       return threshold.level;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 }  // namespace
 
@@ -68,7 +70,7 @@ void Game::ClearFullLines() {
   // erasing it and painting it again a row lower would. Bottom up, so no row is overwritten
   // before it has moved; rows that fall alike move as one band. The hidden rows −3..0
   // never come down.
-  Surface& well = display_.WellSurface();
+  Surface& well = display_.Image1();
   int fallen = 0;
   for (int bottom = lowestFull; bottom >= 1;) {
     if (full[static_cast<std::size_t>(bottom)]) {
@@ -98,8 +100,8 @@ void Game::ClearFullLines() {
   }
 
   state_.Score += lines * PointsPerRow;
-  if (const std::uint8_t level = SpeedLevelFor(state_.Score); level != 0) {
-    SetSpeed(level);
+  if (const std::optional<std::uint8_t> level = SpeedLevelFor(state_.Score)) {
+    SetSpeed(*level);
   }
   ShowScore();
 }
@@ -115,12 +117,12 @@ bool Game::IsGameOver() const {
 
 void Game::SetSpeed(std::uint8_t level) {
   display_.SetLabelText(LabelId::Label2, std::string(texts::SpeedPrefix) + std::to_string(level));
-  display_.SetTimerInterval(500 - (level - 1) * 100);
+  display_.SetTimerInterval(DropInterval(level));
 }
 
 void Game::NewGame() {
   state_.Field.Clear();
-  ClearSurface(display_.WellSurface());
+  ClearSurface(display_.Image1());
   state_.Score = 0;
   ShowScore();
   SetSpeed(1);
@@ -130,6 +132,28 @@ void Game::NewGame() {
   DrawFigure();
   display_.SetLabelText(LabelId::Label3, "");
   display_.SetTimerEnabled(true);
+}
+
+void Game::StartFrom(const GameState& position) {
+  state_ = position;
+  Surface& well = display_.Image1();
+  ClearSurface(well);
+  for (int row = 1; row <= FieldBottomRow; ++row) {
+    for (int col = 1; col <= FieldColumns; ++col) {
+      if (state_.Field.Occupied(row, col)) {
+        DrawCell(row, col, state_.Field.At(row, col), well);
+      }
+    }
+  }
+  const bool over = IsGameOver();
+  if (!over) {
+    DrawFigure();  // a finished game's last figure is already part of the field
+  }
+  ShowNextFigure();
+  ShowScore();
+  SetSpeed(SpeedLevelFor(state_.Score).value_or(1));
+  display_.SetLabelText(LabelId::Label3, "");
+  display_.SetTimerEnabled(!over);
 }
 
 void Game::ShowScore() {

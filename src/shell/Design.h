@@ -59,7 +59,9 @@ std::array<BevelStroke, 2> EtchedLine(Size box);
 inline constexpr BevelCut MainPanelOuterBevel = BevelCut::Raised;
 inline constexpr BevelCut MainPanelInnerBevel = BevelCut::Lowered;
 
-enum class ElementKind : std::uint8_t { Panel, Picture, Label, EtchedLine, Button };
+// A Picture shows the program icon; a Canvas shows the surface of the same name that the
+// game paints (the main window's Image1 and Image2).
+enum class ElementKind : std::uint8_t { Panel, Picture, Canvas, Label, EtchedLine, Button };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
 struct ElementDesign {

@@ -1,6 +1,8 @@
 // Timer1's Enabled and Interval, with the rule that only a new value restarts the countdown.
 #pragma once
 
+#include "game/Game.h"
+
 namespace brusko {
 
 // The toolkit's own repeating timer.
@@ -14,8 +16,6 @@ class TimerDriver {
 
 class DropTimer {
  public:
-  static constexpr int DefaultInterval = 500;
-
   explicit DropTimer(TimerDriver& driver) : driver_(driver) {}
 
   bool Enabled() const { return enabled_; }
@@ -29,7 +29,7 @@ class DropTimer {
   TimerDriver& driver_;
   // Disabled until the first game enables it, so no tick can come before a figure exists.
   bool enabled_ = false;
-  int interval_ = DefaultInterval;
+  int interval_ = DropInterval(1);
 };
 
 }  // namespace brusko

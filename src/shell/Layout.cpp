@@ -28,6 +28,28 @@ MainWindowLayout LayOutMainWindow(int menuHeight) {
   return l;
 }
 
+std::array<ElementDesign, 7> MainWindowElements(const MainWindowLayout& layout) {
+  const auto panel = [](std::string_view name, const Box& box) {
+    return ElementDesign{.name = name,
+                         .kind = ElementKind::Panel,
+                         .parent = MainWindowName,
+                         .box = box,
+                         .outerBevel = MainPanelOuterBevel,
+                         .innerBevel = MainPanelInnerBevel};
+  };
+  const auto canvas = [](std::string_view name, std::string_view parent, const Box& box) {
+    return ElementDesign{.name = name, .kind = ElementKind::Canvas, .parent = parent, .box = box};
+  };
+  const auto label = [](std::string_view name, const Box& box) {
+    return ElementDesign{
+        .name = name, .kind = ElementKind::Label, .parent = MainWindowName, .box = box};
+  };
+  return {{panel("Panel1", layout.Panel1), canvas("Image1", "Panel1", layout.Image1),
+           panel("Panel2", layout.Panel2), canvas("Image2", "Panel2", layout.Image2),
+           label(LabelNames[0], layout.Label1), label(LabelNames[1], layout.Label2),
+           label(LabelNames[2], layout.Label3)}};
+}
+
 int ReadMenuHeight(std::optional<std::string_view> value, int systemMenuBarHeight) {
   int number = 0;
   if (value) {

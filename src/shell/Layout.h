@@ -1,9 +1,11 @@
 // Where the main window's elements go, and how big the window is, in device pixels.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "shell/Design.h"
 #include "shell/Geometry.h"
 
 namespace brusko {
@@ -28,6 +30,18 @@ inline constexpr Size Label3Size{79, 17};
 // menuHeight is the "MenuHeight" value already divided by 15: minus the menu bar's
 // height in pixels, as Windows keeps it (−18 for an 18-pixel bar).
 MainWindowLayout LayOutMainWindow(int menuHeight);
+
+// The main window, Form1: the panels around the well and the preview and the three labels,
+// in the dialog font.
+inline constexpr std::string_view MainWindowName = "Form1";
+
+// The main window's elements where the layout puts them: Panel1 and Panel2 with their
+// bevels, Image1 and Image2 inside them, and Label1 to Label3, whose texts the game sets.
+// Parents come before their children.
+std::array<ElementDesign, 7> MainWindowElements(const MainWindowLayout& layout);
+
+// The names of the labels the game writes to, by LabelId.
+inline constexpr std::array<std::string_view, 3> LabelNames{"Label1", "Label2", "Label3"};
 
 // The menuHeight for LayOutMainWindow from the string value "MenuHeight", or nothing where
 // it is missing or of another type. Windows keeps it in negative twips ("-270"), divided

@@ -7,16 +7,20 @@
 
 namespace brusko {
 
-MainWindowCore::MainWindowCore(FrontEnd& frontEnd, RandomSource* random)
+MainWindowCore::MainWindowCore(FrontEnd& frontEnd, RandomSource& random)
     : frontEnd_(frontEnd),
-      random_(random != nullptr ? *random : clockRandom_),
-      well_(WellWidth, WellHeight, BackgroundColor),
-      preview_(PreviewSize, PreviewSize, BackgroundColor),
+      image1_(WellWidth, WellHeight, BackgroundColor),
+      image2_(PreviewSize, PreviewSize, BackgroundColor),
       timer1_(frontEnd),
-      game_(*this, random_) {}
+      game_(display_, random) {}
 
 void MainWindowCore::NewGame() {
   game_.NewGame();
+  ShowPaintedChanges();
+}
+
+void MainWindowCore::StartFrom(const GameState& position) {
+  game_.StartFrom(position);
   ShowPaintedChanges();
 }
 
@@ -34,7 +38,7 @@ void MainWindowCore::StepDown() {
 }
 
 void MainWindowCore::FormKeyDown(Key key) {
-  if (game_.IsGameOver()) {
+  if (BoxOpen() || game_.IsGameOver()) {
     return;
   }
   const bool running = timer1_.Enabled();
@@ -78,43 +82,90 @@ void MainWindowCore::FormKeyDown(Key key) {
 }
 
 void MainWindowCore::mnuNewClick() {
-  const bool wasRunning = timer1_.Enabled();
-  timer1_.SetEnabled(false);
-  const MessageResult answer = ShowMessage(texts::NewGameQuestion, texts::Caption,
-                                           MessageIcon::Question, MessageButtons::YesNo);
-  if (answer == MessageResult::Yes) {
-    NewGame();
-  } else {
-    timer1_.SetEnabled(wasRunning);
+  if (BoxOpen()) {
+    return;
   }
+  runningBeforeQuestion_ = timer1_.Enabled();
+  timer1_.SetEnabled(false);
+  OpenMessageBox(OpenMessage::NewQuestion, texts::NewGameQuestion, texts::Caption,
+                 MessageIcon::Question, MessageButtons::YesNo);
 }
 
 void MainWindowCore::mnuExitClick() {
-  frontEnd_.CloseMainWindow();
+  if (!BoxOpen()) {
+    frontEnd_.CloseMainWindow();
+  }
 }
 
 // Timer1 is left alone: a running game goes on under the box, and each tick shows itself.
 void MainWindowCore::mnuAboutClick() {
+  if (BoxOpen()) {
+    return;
+  }
   const Point place = aboutBoxPlace_.value_or(
       CentreOnMainWindow(frontEnd_.MainWindowFrame(), frontEnd_.AboutBoxFrameSize()));
-  aboutBoxPlace_ = frontEnd_.ShowAboutBox(place);
+  aboutBoxOpen_ = true;
+  ShowPaintedChanges();
+  frontEnd_.ShowAboutBox(place);
+}
+
+void MainWindowCore::MenuCommand(Command command) {
+  switch (command) {
+    case Command::New:
+      mnuNewClick();
+      break;
+    case Command::Exit:
+      mnuExitClick();
+      break;
+    case Command::About:
+      mnuAboutClick();
+      break;
+  }
+}
+
+void MainWindowCore::MessageClosed(MessageResult result) {
+  const OpenMessage closed = openMessage_;
+  openMessage_ = OpenMessage::None;
+  if (closed == OpenMessage::NewQuestion) {
+    if (result == MessageResult::Yes) {
+      game_.NewGame();
+    } else {
+      timer1_.SetEnabled(runningBeforeQuestion_);
+    }
+  }
   ShowPaintedChanges();
 }
 
-void MainWindowCore::SetLabelText(LabelId label, std::string_view text) {
-  frontEnd_.SetLabelText(label, text);
+void MainWindowCore::AboutBoxClosed(Point place) {
+  if (aboutBoxOpen_) {
+    aboutBoxOpen_ = false;
+    aboutBoxPlace_ = place;
+  }
 }
 
-MessageResult MainWindowCore::ShowMessage(std::string_view text, std::string_view caption,
-                                          MessageIcon icon, MessageButtons buttons) {
+// The last call of every handler that opens a box: a desktop front end may report the
+// answer from inside it, and nothing here may run after that answer has been handled.
+void MainWindowCore::OpenMessageBox(OpenMessage message, std::string_view text,
+                                    std::string_view caption, MessageIcon icon,
+                                    MessageButtons buttons) {
+  openMessage_ = message;
   // The box is to stand over the last landing, not over what was on screen before it.
   ShowPaintedChanges();
-  return frontEnd_.ShowMessage(text, caption, icon, buttons);
+  frontEnd_.ShowMessage(text, caption, icon, buttons);
+}
+
+void MainWindowCore::GameDisplay::SetLabelText(LabelId label, std::string_view text) {
+  window_.frontEnd_.SetLabelText(label, text);
+}
+
+void MainWindowCore::GameDisplay::ShowMessage(std::string_view text, std::string_view caption,
+                                              MessageIcon icon, MessageButtons buttons) {
+  window_.OpenMessageBox(OpenMessage::FromGame, text, caption, icon, buttons);
 }
 
 void MainWindowCore::ShowPaintedChanges() {
-  const Rect image1 = well_.TakeDamage();
-  const Rect image2 = preview_.TakeDamage();
+  const Rect image1 = image1_.TakeDamage();
+  const Rect image2 = image2_.TakeDamage();
   if (!image1.Empty() || !image2.Empty()) {
     frontEnd_.ShowPainted(image1, image2);
   }

@@ -7,66 +7,95 @@
 #include "game/Game.h"
 #include "game/RandomSource.h"
 #include "painting/Surface.h"
+#include "shell/Design.h"
 #include "shell/DropTimer.h"
 #include "shell/FrontEnd.h"
 #include "shell/Geometry.h"
 #include "shell/Key.h"
+#include "shell/MainMenu.h"
 
 namespace brusko {
 
 // A front end creates one for its main window, calls NewGame as the last step of its
-// FormCreate and then forwards the tick of its timer, the keys and the three menu commands.
-// After every event handled here, and before a message box opens, the front end is handed
-// what was painted, so no front end has to remember to show it.
+// FormCreate and then forwards the tick of its timer, the keys and the menu commands, and
+// reports what became of each box it was asked to open. After every event handled here,
+// and before a box opens, the front end is handed what was painted, so no front end has
+// to remember to show it.
 //
 // The game's run state is Timer1's Enabled flag: enabled is running; disabled is paused,
-// finished, or suspended while the New question is open.
-class MainWindowCore final : private Display {
+// finished, or suspended while the New question is open. While any box is open the window
+// takes no keys and no menu commands, as a modal box guarantees on a desktop; Timer1 goes
+// on ticking under the about box.
+class MainWindowCore final {
  public:
-  // Plays with figures from random, which must outlive the window, or where it is null
-  // from the clock-seeded generator.
-  explicit MainWindowCore(FrontEnd& frontEnd, RandomSource* random = nullptr);
-  MainWindowCore(FrontEnd& frontEnd, RandomSource& random) : MainWindowCore(frontEnd, &random) {}
+  // Plays with figures from random, which must outlive the window.
+  MainWindowCore(FrontEnd& frontEnd, RandomSource& random);
   MainWindowCore(const MainWindowCore&) = delete;
   MainWindowCore& operator=(const MainWindowCore&) = delete;
 
   void NewGame();
+  // Starts the game from a given position instead (see Game::StartFrom).
+  void StartFrom(const GameState& position);
+
   void Timer1Timer();
   void FormKeyDown(Key key);
   void mnuNewClick();
   void mnuExitClick();
   void mnuAboutClick();
+  // The handler of the menu item that raises command.
+  void MenuCommand(Command command);
+
+  // What became of the message box last opened: the button that closed it.
+  void MessageClosed(MessageResult result);
+  // The about box has closed with its outer top-left corner at place.
+  void AboutBoxClosed(Point place);
 
   // Image1's and Image2's surfaces, for the front end to show as they are.
-  const Surface& Image1() const { return well_; }
-  const Surface& Image2() const { return preview_; }
+  const Surface& Image1() const { return image1_; }
+  const Surface& Image2() const { return image2_; }
+  // The surface a Canvas element of the main window's table shows.
+  const Surface& SurfaceOf(const ElementDesign& canvas) const {
+    return canvas.name == "Image2" ? image2_ : image1_;
+  }
   const DropTimer& Timer1() const { return timer1_; }
-  bool IsGameOver() const { return game_.IsGameOver(); }
+  const Game& CurrentGame() const { return game_; }
+  bool BoxOpen() const { return openMessage_ != OpenMessage::None || aboutBoxOpen_; }
 
  private:
-  friend class MainWindowCoreTestAccess;  // tests/support: sets up fields and figures by hand
+  // What the game paints on and speaks through: this window's surfaces, Timer1 and front end.
+  class GameDisplay final : public Display {
+   public:
+    explicit GameDisplay(MainWindowCore& window) : window_(window) {}
+    void SetLabelText(LabelId label, std::string_view text) override;
+    void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                     MessageButtons buttons) override;
+    void SetTimerEnabled(bool enabled) override { window_.timer1_.SetEnabled(enabled); }
+    void SetTimerInterval(int milliseconds) override { window_.timer1_.SetInterval(milliseconds); }
+    Surface& Image1() override { return window_.image1_; }
+    Surface& Image2() override { return window_.image2_; }
 
-  // Display, for the game
-  void SetLabelText(LabelId label, std::string_view text) override;
-  bool TimerEnabled() const override { return timer1_.Enabled(); }
-  void SetTimerEnabled(bool enabled) override { timer1_.SetEnabled(enabled); }
-  void SetTimerInterval(int milliseconds) override { timer1_.SetInterval(milliseconds); }
-  MessageResult ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
-                            MessageButtons buttons) override;
-  Surface& WellSurface() override { return well_; }
-  Surface& PreviewSurface() override { return preview_; }
+   private:
+    MainWindowCore& window_;
+  };
+
+  enum class OpenMessage { None, FromGame, NewQuestion };
 
   // A figure that has touched down can still slide or turn until this step lands it.
   void StepDown();
+  void OpenMessageBox(OpenMessage message, std::string_view text, std::string_view caption,
+                      MessageIcon icon, MessageButtons buttons);
   void ShowPaintedChanges();
 
   FrontEnd& frontEnd_;
-  ClockRandom clockRandom_;
-  RandomSource& random_;
-  Surface well_;
-  Surface preview_;
+  Surface image1_;
+  Surface image2_;
   DropTimer timer1_;
+  GameDisplay display_{*this};
   Game game_;
+  OpenMessage openMessage_ = OpenMessage::None;
+  // Whether the game ran when the New question opened, for an answer of No.
+  bool runningBeforeQuestion_ = false;
+  bool aboutBoxOpen_ = false;
   // Where the about box last closed; nothing until it has been shown once.
   std::optional<Point> aboutBoxPlace_;
 };

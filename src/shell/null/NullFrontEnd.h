@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,10 +19,10 @@ struct ShownMessage {
   MessageButtons buttons;
 };
 
-// Remembers everything asked of it. Message boxes are answered from a script, then with
-// Ok, or No to a question. Hooks run while a modal box is "open", the way a nested message
-// loop would run a tick or a check, and as painting is shown, for a check that keeps its
-// own copy of the screen.
+// Remembers everything asked of it. A box it is asked to open stays "open" until its
+// driver reports what became of it to the window object (MainWindowCore::MessageClosed,
+// MainWindowCore::AboutBoxClosed), as a person would close it on a desktop or in a page.
+// A hook runs as painting is shown, for a check that keeps its own copy of the screen.
 class NullFrontEnd final : public FrontEnd {
  public:
   // TimerDriver
@@ -42,32 +41,15 @@ class NullFrontEnd final : public FrontEnd {
   }
   const std::string& Label(LabelId label) const { return labels[static_cast<std::size_t>(label)]; }
 
-  MessageResult ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
-                            MessageButtons buttons) override {
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                   MessageButtons buttons) override {
     messages.push_back({std::string(text), std::string(caption), icon, buttons});
-    if (whileMessageOpen) {
-      whileMessageOpen();
-    }
-    if (!answers.empty()) {
-      const MessageResult answer = answers.front();
-      answers.pop_front();
-      return answer;
-    }
-    return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
   }
 
   Box MainWindowFrame() const override { return mainWindowFrame; }
   Size AboutBoxFrameSize() const override { return aboutBoxFrameSize; }
 
-  // The box "closes" where it opened, unless a test moves it while it is open.
-  Point ShowAboutBox(Point place) override {
-    aboutBoxPlaces.push_back(place);
-    aboutBoxClosedAt = place;
-    if (whileAboutBoxOpen) {
-      whileAboutBoxOpen();
-    }
-    return aboutBoxClosedAt;
-  }
+  void ShowAboutBox(Point place) override { aboutBoxPlaces.push_back(place); }
 
   void CloseMainWindow() override { ++closes; }
 
@@ -87,16 +69,14 @@ class NullFrontEnd final : public FrontEnd {
   int timerStarts = 0;  // every (re)start of the countdown
   int timerStops = 0;
 
+  // Every message box opened, in order.
   std::vector<ShownMessage> messages;
-  std::deque<MessageResult> answers;
-  std::function<void()> whileMessageOpen;
 
   // The designed main window with an 18-pixel menu bar; a classic dialog frame.
   Box mainWindowFrame{225, 134, 261, 365};
   Size aboutBoxFrameSize{279, 217};
+  // Where each about box opened.
   std::vector<Point> aboutBoxPlaces;
-  Point aboutBoxClosedAt;
-  std::function<void()> whileAboutBoxOpen;
 
   int closes = 0;
 
