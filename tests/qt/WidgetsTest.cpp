@@ -1,8 +1,10 @@
-// The front end's small parts: key translation, bevels, the surface view and the fonts.
+// The front end's small parts: key translation, the bevels, the etched line and the surface
+// view as the element builder makes them, and the fonts.
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
+#include <array>
 #include <vector>
 
 #include "painting/CellPainting.h"
@@ -27,6 +29,17 @@ Q_DECLARE_METATYPE(brusko::BevelCut)
 Q_DECLARE_METATYPE(std::vector<Expected>)
 
 namespace brusko {
+
+namespace {
+
+// The one widget that an element's table builds under parent.
+QWidget& Build(QWidget& parent, const ElementDesign& element,
+               const std::function<const Surface&(const ElementDesign&)>& surfaceOf = {}) {
+  BuildElements(parent, std::array{element}, surfaceOf);
+  return *parent.findChild<QWidget*>(QString::fromUtf8(element.name));
+}
+
+}  // namespace
 
 class WidgetsTest : public QObject {
   Q_OBJECT
@@ -91,9 +104,15 @@ void WidgetsTest::bevelsPaintTheirEdges() {
   QFETCH(BevelCut, outer);
   QFETCH(BevelCut, inner);
   QFETCH(std::vector<Expected>, pixels);
-  BevelPanel panel(outer, inner, nullptr);
-  panel.resize(10, 8);
+  QWidget window;
+  QWidget& panel = Build(window, {.name = "Panel",
+                                  .kind = ElementKind::Panel,
+                                  .parent = "Window",
+                                  .box = {0, 0, 10, 8},
+                                  .outerBevel = outer,
+                                  .innerBevel = inner});
   const QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(image.size(), QSize(10, 8));
   const QRgb fill = panel.palette().window().color().rgb();
   for (const Expected& p : pixels) {
     const QRgb expected = p.color == Fill ? fill : p.color;
@@ -113,8 +132,9 @@ void WidgetsTest::etchedLineIsShadowOverHighlight() {
   palette.setColor(QPalette::Window, Qt::darkGreen);
   parent.setPalette(palette);
   parent.setAutoFillBackground(true);
-  EtchedLineWidget line(&parent);
-  line.setGeometry(0, 0, 20, 9);
+  Build(
+      parent,
+      {.name = "Bevel", .kind = ElementKind::EtchedLine, .parent = "Window", .box = {0, 0, 20, 9}});
   const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const int x : {0, 10, 19}) {
     QCOMPARE(image.pixel(x, 0), S);
@@ -128,11 +148,16 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
   Surface surface(2 * CellSize, 2 * CellSize, clGray);
   DrawCell(1, 2, clRed, surface);
   DrawCell(2, 1, clAqua, surface);
-  SurfaceView view(surface, nullptr);
-  QCOMPARE(view.size(), QSize(surface.Width(), surface.Height()));
+  QWidget window;
+  QWidget& view = Build(window,
+                        {.name = "Image",
+                         .kind = ElementKind::Canvas,
+                         .parent = "Window",
+                         .box = {0, 0, 2 * CellSize, 2 * CellSize}},
+                        [&](const ElementDesign&) -> const Surface& { return surface; });
 
   const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(image.size(), view.size());
+  QCOMPARE(image.size(), QSize(surface.Width(), surface.Height()));
   for (int y = 0; y < surface.Height(); ++y) {
     for (int x = 0; x < surface.Width(); ++x) {
       if (image.pixel(x, y) != Surface::ToPixel(surface.PixelAt(x, y))) {
@@ -143,6 +168,7 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
 }
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {
+  RegisterDialogFont();
   const QFont font = FontOf(DialogFont);
   QCOMPARE(font.pixelSize(), 11);
   const QFontMetrics metrics(font);

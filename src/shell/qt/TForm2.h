@@ -9,13 +9,11 @@ class QPushButton;
 
 namespace brusko {
 
-struct ElementDesign;
-
 class TForm2 final : public QDialog {
   Q_OBJECT
 
  public:
-  // Created once, hidden, as a child of the main window.
+  // Created once, hidden, as a child of the main window, which shows it from then on.
   explicit TForm2(QWidget* mainWindow);
 
   // Modal, with the outer top-left corner at place; returns where that corner was when
@@ -26,7 +24,6 @@ class TForm2 final : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QWidget* CreateElement(const ElementDesign& element, QWidget* parent);
   void Button1Click() { accept(); }
 
   QPushButton* button1_ = nullptr;

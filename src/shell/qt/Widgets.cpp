@@ -1,13 +1,20 @@
-// Paints the bevels, the etched line and the surfaces; finds the fonts and the icon.
+// Builds the menu bar and the windows' elements from their tables, paints the bevels, the
+// etched line and the surfaces, and finds the fonts and the icon.
 #include "shell/qt/Widgets.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,25 +27,106 @@ namespace {
 // Fonts-wine installs its clone of the dialog font here but not where fontconfig looks.
 constexpr char WineDialogFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-void RegisterWineDialogFont() {
-  // Missing or unreadable is no error: the family then falls back to a sans-serif face.
-  // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
-  // bits per pixel, so there the fallback is the better choice.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if ((screen == nullptr || screen->depth() >= 24) &&
-      QFile::exists(QString::fromLatin1(WineDialogFont))) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(WineDialogFont));
+// Qt's menu bar already sets the menus after a separator at its right end wherever the
+// style asks for menu bar separators, as some desktops do; this asks for them everywhere.
+// The separator itself is given no room and never painted.
+class MenuBarStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    return hint == SH_DrawMenuBarSeparator
+               ? 1
+               : QProxyStyle::styleHint(hint, option, widget, returnData);
   }
-}
-
-QString IconPath(int size) {
-  return QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size);
-}
+};
 
 void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
   for (const BevelStroke& s : strokes) {
     painter.fillRect(s.box.left, s.box.top, s.box.width, s.box.height, QColor::fromRgb(s.color));
   }
+}
+
+// Paints what Qt has no widget for: a panel in the window colour framed by its designed
+// bevels, the etched line over the parent's background, and a canvas's surface one to one,
+// without copying a pixel.
+class DrawnElement final : public QWidget {
+ public:
+  DrawnElement(const ElementDesign& design, const Surface* surface, QWidget& parent)
+      : QWidget(&parent), design_(design), surface_(surface) {
+    // Panels and canvases paint every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent, design.kind != ElementKind::EtchedLine);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    if (design_.kind == ElementKind::Canvas) {
+      // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
+      const QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(),
+                         surface_->Height(), surface_->BytesPerLine(), QImage::Format_RGB32);
+      painter.drawImage(event->rect().topLeft(), image, event->rect());
+    } else if (design_.kind == ElementKind::Panel) {
+      painter.fillRect(rect(), palette().window());
+      Paint(painter,
+            PanelBevels({width(), height()}, design_.outerBevel, design_.innerBevel).View());
+    } else {
+      Paint(painter, EtchedLine({width(), height()}));
+    }
+  }
+
+ private:
+  const ElementDesign design_;
+  const Surface* surface_;
+};
+
+// Sized by its text, in the largest size up to the designed one that keeps it clear of the
+// parent's right bevel.
+void SizeToText(QLabel& label, const ElementDesign& element) {
+  QFont font = label.font();
+  const auto widthAt = [&](int size) {
+    font.setPixelSize(size);
+    label.setFont(font);
+    return label.sizeHint().width();
+  };
+  widthAt(LargestFittingSize(element.font.pixelHeight,
+                             label.parentWidget()->width() - 1 - element.box.left, widthAt));
+  label.resize(label.sizeHint());
+}
+
+QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const SurfaceOf& surfaceOf) {
+  switch (element.kind) {
+    case ElementKind::Panel:
+    case ElementKind::EtchedLine:
+      return new DrawnElement(element, nullptr, parent);
+    case ElementKind::Canvas:
+      return new DrawnElement(element, &surfaceOf(element), parent);
+    case ElementKind::Picture: {
+      auto* picture = new QLabel(&parent);
+      // The main window's icon, which every window of the program inherits.
+      picture->setPixmap(parent.windowIcon().pixmap(ProgramPictureSize));
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return picture;
+    }
+    case ElementKind::Label: {
+      auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setFont(FontOf(element.font));
+      // Text starts at the top of its box, as the classic label draws it.
+      label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      label->setWordWrap(element.wordWrap);
+      return label;
+    }
+    case ElementKind::Button: {
+      auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
+      // Neither default nor cancel button; Enter reaches it only while it has the focus.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      button->setFocusPolicy(Qt::StrongFocus);
+      return button;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -50,17 +138,23 @@ Key KeyFromQt(int qtKey) {
                                                             {Qt::Key_Up, Key::Up},
                                                             {Qt::Key_Right, Key::Right},
                                                             {Qt::Key_Down, Key::Down}}};
-  for (const auto& [qt, key] : Keys) {
-    if (qt == qtKey) {
-      return key;
-    }
+  const auto* found = std::find_if(Keys.begin(), Keys.end(),
+                                   [qtKey](const auto& pair) { return pair.first == qtKey; });
+  return found != Keys.end() ? found->second : Key::Other;
+}
+
+void RegisterDialogFont() {
+  // Missing or unreadable is no error: the family then falls back to a sans-serif face.
+  // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
+  // bits per pixel, so there the fallback is the better choice.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if ((screen == nullptr || screen->depth() >= 24) &&
+      QFile::exists(QString::fromLatin1(WineDialogFont))) {
+    QFontDatabase::addApplicationFont(QString::fromLatin1(WineDialogFont));
   }
-  return Key::Other;
 }
 
 QFont FontOf(const FontDesign& design) {
-  static const bool registered = (RegisterWineDialogFont(), true);
-  static_cast<void>(registered);
   QFont font(QString::fromUtf8(design.family));
   // The windows are laid out in device pixels, so their fonts are sized in pixels too: in
   // points they would outgrow the fixed label boxes on a denser display.
@@ -76,42 +170,59 @@ QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : IconSizes) {
     if (size <= ProgramPictureSize) {
-      icon.addFile(IconPath(size), QSize(size, size));
+      icon.addFile(QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size), QSize(size, size));
     }
   }
   return icon;
 }
 
-BevelPanel::BevelPanel(BevelCut outer, BevelCut inner, QWidget* parent)
-    : QWidget(parent), outer_(outer), inner_(inner) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+void BuildMenuBar(QMenuBar& bar, const std::function<void(Command)>& raise) {
+  bar.setObjectName(QStringLiteral("MainMenu1"));
+  auto* style = new MenuBarStyle;
+  style->setParent(&bar);
+  bar.setStyle(style);
+  for (const MenuDesign& design : MainMenu) {
+    if (design.atRightEnd) {
+      bar.addSeparator();  // what follows it goes to the bar's right end
+    }
+    QMenu* menu = bar.addMenu(QString::fromUtf8(design.text));
+    menu->setObjectName(QString::fromUtf8(design.name));
+    for (const MenuItemDesign& item : design.items) {
+      QAction* action =
+          item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
+      action->setObjectName(QString::fromUtf8(item.name));
+      if (item.functionKey > 0) {
+        action->setShortcut(QKeySequence(Qt::Key_F1 + item.functionKey - 1));
+      }
+      if (!item.IsSeparator()) {
+        QObject::connect(action, &QAction::triggered, action,
+                         [raise, command = item.command] { raise(command); });
+      }
+    }
+  }
 }
 
-void BevelPanel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
-  Paint(painter, PanelBevels({width(), height()}, outer_, inner_).View());
+void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
+                   const SurfaceOf& surfaceOf) {
+  for (const ElementDesign& element : elements) {
+    // No child bears the window's own name, so its elements go into the client area.
+    QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
+    QWidget* widget = CreateElement(element, parent != nullptr ? *parent : client, surfaceOf);
+    widget->setObjectName(QString::fromUtf8(element.name));
+    widget->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
+    if (element.autoSize) {
+      SizeToText(*static_cast<QLabel*>(widget), element);
+    }
+  }
 }
 
-void EtchedLineWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  Paint(painter, EtchedLine({width(), height()}));
-}
-
-SurfaceView::SurfaceView(const Surface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface) {
-  setFixedSize(surface.Width(), surface.Height());
-  // Every pixel comes from the surface, so Qt need not clear the background first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SurfaceView::paintEvent(QPaintEvent* event) {
-  // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
-  const QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
-                     surface_.Height(), surface_.BytesPerLine(), QImage::Format_RGB32);
-  QPainter painter(this);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), image, dirty);
+int RunModal(QDialog& box) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int result = box.exec();
+  if (active != nullptr && active->isVisible()) {
+    active->activateWindow();
+  }
+  return result;
 }
 
 }  // namespace brusko
