@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
 #include "shell/qt/Widgets.h"

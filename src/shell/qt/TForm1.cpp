@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 
+#include "shell/IconSizes.h"
 #include "shell/Layout.h"
 #include "shell/qt/TForm2.h"
 #include "shell/qt/Widgets.h"
@@ -20,6 +22,33 @@ constexpr Qt::WindowFlags MainWindowFlags =
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // A question that can only be answered: QMessageBox would make No its escape button.
+// Qt's menu bar already sets the menus after a separator at its right end wherever the
+// style asks for menu bar separators, as some desktops do; this asks for them everywhere.
+// The separator itself is given no room and never painted.
+class MenuBarStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    return hint == SH_DrawMenuBarSeparator
+               ? 1
+               : QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// The program icon's renderings up to the about box's picture, for the window manager to
+// choose from.
+QIcon ProgramIcon() {
+  // Every file added is decoded at once, so the bigger renderings are left to the icon theme
+  // the desktop entry names: a window's icon is never drawn bigger than the about box's.
+  QIcon icon;
+  for (const int size : IconSizes) {
+    if (size <= ProgramPictureSize) {
+      icon.addFile(QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size), QSize(size, size));
+    }
+  }
+  return icon;
+}
+
 class QuestionBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -35,24 +64,6 @@ class QuestionBox final : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-MessageResult RunMessageBox(QWidget* parent, const QString& text, const QString& caption,
-                            MessageIcon icon, MessageButtons buttons) {
-  const QMessageBox::Icon boxIcon =
-      icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
-  if (buttons == MessageButtons::Ok) {
-    QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
-    RunModal(box);
-    return MessageResult::Ok;
-  }
-  QuestionBox box(boxIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint);
-  RunModal(box);
-  return box.clickedButton() == box.button(QMessageBox::Yes) ? MessageResult::Yes
-                                                             : MessageResult::No;
-}
-
 }  // namespace
 
 TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), core_(*this, random) {
@@ -63,8 +74,34 @@ TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), co
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setTimerType(Qt::PreciseTimer);
   connect(&timer1_, &QTimer::timeout, this, [this] { core_.Timer1Timer(); });
-  BuildMenuBar(*menuBar(), [this](Command command) { core_.MenuCommand(command); });
+  CreateMenu();
   FormCreate();
+}
+
+void TForm1::CreateMenu() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+  auto* style = new MenuBarStyle;
+  style->setParent(menuBar());
+  menuBar()->setStyle(style);
+  for (const MenuDesign& design : MainMenu) {
+    if (design.atRightEnd) {
+      menuBar()->addSeparator();  // what follows it goes to the bar's right end
+    }
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.text));
+    menu->setObjectName(QString::fromUtf8(design.name));
+    for (const MenuItemDesign& item : design.items) {
+      QAction* action =
+          item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
+      action->setObjectName(QString::fromUtf8(item.name));
+      if (item.functionKey > 0) {
+        action->setShortcut(QKeySequence(Qt::Key_F1 + item.functionKey - 1));
+      }
+      if (!item.IsSeparator()) {
+        connect(action, &QAction::triggered, this,
+                [this, item] { core_.MenuCommand(item.command); });
+      }
+    }
+  }
 }
 
 void TForm1::FormCreate() {
@@ -103,10 +140,24 @@ void TForm1::SetLabelText(LabelId label, std::string_view text) {
   findChild<QLabel*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
 }
 
+// Reports the answer once the box has closed and the main window is active again.
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                          MessageButtons buttons) {
-  core_.MessageClosed(
-      RunMessageBox(this, QString::fromUtf8(text), QString::fromUtf8(caption), icon, buttons));
+  const QMessageBox::Icon boxIcon =
+      icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
+  if (buttons == MessageButtons::Ok) {
+    QMessageBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
+                    this);
+    RunModal(box);
+    core_.MessageClosed(MessageResult::Ok);
+    return;
+  }
+  QuestionBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                     Qt::WindowTitleHint);
+  core_.MessageClosed(RunModal(box) == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No);
 }
 
 Box TForm1::MainWindowFrame() const {
@@ -121,9 +172,15 @@ Size TForm1::AboutBoxFrameSize() const {
   return {AboutBoxClientSize.width + frame.width(), AboutBoxClientSize.height + frame.height()};
 }
 
+// Reports where the box's outer top-left corner was when it closed.
 void TForm1::ShowAboutBox(Point place) {
   auto* aboutBox = findChild<TForm2*>(QString::fromUtf8(AboutBoxName));
-  core_.AboutBoxClosed(aboutBox != nullptr ? aboutBox->ShowModal(place) : place);
+  if (aboutBox != nullptr) {
+    aboutBox->move(place.x, place.y);
+    RunModal(*aboutBox);
+    place = {aboutBox->x(), aboutBox->y()};
+  }
+  core_.AboutBoxClosed(place);
 }
 
 void TForm1::ShowPainted(Rect image1, Rect image2) {

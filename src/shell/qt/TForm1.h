@@ -21,6 +21,7 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void CreateMenu();
   void FormCreate();
 
   // FrontEnd

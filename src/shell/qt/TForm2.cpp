@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "shell/Design.h"
 #include "shell/qt/Widgets.h"
 
 namespace brusko {
@@ -17,28 +16,20 @@ TForm2::TForm2(QWidget* mainWindow)
   setFont(FontOf(DialogFont));
   setFixedSize(AboutBoxClientSize.width, AboutBoxClientSize.height);
   BuildElements(*this, AboutBoxElements);
-  button1_ = findChild<QPushButton*>(QStringLiteral("Button1"));
-  connect(button1_, &QPushButton::clicked, this, &TForm2::Button1Click);
+  auto* button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+  connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   // The only element that takes the focus, so it has it whenever the box is open.
-  button1_->setFocus();
-}
-
-Point TForm2::ShowModal(Point place) {
-  move(place.x, place.y);
-  RunModal(*this);
-  return {x(), y()};
+  button1->setFocus();
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Cancel)) {
+  auto* focused = qobject_cast<QPushButton*>(focusWidget());
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focused != nullptr) {
+    focused->click();
+  } else if (!event->matches(QKeySequence::Cancel)) {
     // There is no cancel button: Escape leaves the box open.
-    return;
+    QDialog::keyPressEvent(event);
   }
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button1_->hasFocus()) {
-    button1_->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace brusko

@@ -5,20 +5,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
-
-#include "shell/IconSizes.h"
 
 namespace brusko {
 
@@ -26,19 +21,6 @@ namespace {
 
 // Fonts-wine installs its clone of the dialog font here but not where fontconfig looks.
 constexpr char WineDialogFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-
-// Qt's menu bar already sets the menus after a separator at its right end wherever the
-// style asks for menu bar separators, as some desktops do; this asks for them everywhere.
-// The separator itself is given no room and never painted.
-class MenuBarStyle final : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    return hint == SH_DrawMenuBarSeparator
-               ? 1
-               : QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
   for (const BevelStroke& s : strokes) {
@@ -119,10 +101,9 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Surf
     }
     case ElementKind::Button: {
       auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
-      // Neither default nor cancel button; Enter reaches it only while it has the focus.
+      // Neither default nor cancel button, not even while it has the focus, as buttons in a
+      // dialog otherwise are; it takes the focus by Tab and by click.
       button->setAutoDefault(false);
-      button->setDefault(false);
-      button->setFocusPolicy(Qt::StrongFocus);
       return button;
     }
   }
@@ -132,15 +113,11 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Surf
 }  // namespace
 
 Key KeyFromQt(int qtKey) {
-  static constexpr std::array<std::pair<int, Key>, 6> Keys{{{Qt::Key_Pause, Key::Pause},
-                                                            {Qt::Key_Space, Key::Space},
-                                                            {Qt::Key_Left, Key::Left},
-                                                            {Qt::Key_Up, Key::Up},
-                                                            {Qt::Key_Right, Key::Right},
-                                                            {Qt::Key_Down, Key::Down}}};
-  const auto* found = std::find_if(Keys.begin(), Keys.end(),
-                                   [qtKey](const auto& pair) { return pair.first == qtKey; });
-  return found != Keys.end() ? found->second : Key::Other;
+  static constexpr std::pair<int, Key> Keys[] = {
+      {Qt::Key_Pause, Key::Pause}, {Qt::Key_Space, Key::Space}, {Qt::Key_Left, Key::Left},
+      {Qt::Key_Up, Key::Up},       {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down}};
+  const auto* found = std::ranges::find(Keys, qtKey, &std::pair<int, Key>::first);
+  return found != std::end(Keys) ? found->second : Key::Other;
 }
 
 void RegisterDialogFont() {
@@ -162,44 +139,6 @@ QFont FontOf(const FontDesign& design) {
   font.setBold(design.bold);
   font.setStyleHint(QFont::SansSerif);
   return font;
-}
-
-QIcon ProgramIcon() {
-  // Every file added is decoded at once, so the bigger renderings are left to the icon theme
-  // the desktop entry names: a window's icon is never drawn bigger than the about box's.
-  QIcon icon;
-  for (const int size : IconSizes) {
-    if (size <= ProgramPictureSize) {
-      icon.addFile(QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size), QSize(size, size));
-    }
-  }
-  return icon;
-}
-
-void BuildMenuBar(QMenuBar& bar, const std::function<void(Command)>& raise) {
-  bar.setObjectName(QStringLiteral("MainMenu1"));
-  auto* style = new MenuBarStyle;
-  style->setParent(&bar);
-  bar.setStyle(style);
-  for (const MenuDesign& design : MainMenu) {
-    if (design.atRightEnd) {
-      bar.addSeparator();  // what follows it goes to the bar's right end
-    }
-    QMenu* menu = bar.addMenu(QString::fromUtf8(design.text));
-    menu->setObjectName(QString::fromUtf8(design.name));
-    for (const MenuItemDesign& item : design.items) {
-      QAction* action =
-          item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
-      action->setObjectName(QString::fromUtf8(item.name));
-      if (item.functionKey > 0) {
-        action->setShortcut(QKeySequence(Qt::Key_F1 + item.functionKey - 1));
-      }
-      if (!item.IsSeparator()) {
-        QObject::connect(action, &QAction::triggered, action,
-                         [raise, command = item.command] { raise(command); });
-      }
-    }
-  }
 }
 
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,

@@ -1,6 +1,5 @@
-// What the Qt windows share: the builders that make the menu bar and a window's elements
-// from their tables, the modal run of a box, and the game's keys and the designed fonts as
-// Qt sees them.
+// What the Qt windows share: the builder that makes a window's elements from its table, the
+// modal run of a box, and the game's keys, and the designed fonts as Qt sees them.
 #pragma once
 
 #include <QDialog>
@@ -10,9 +9,6 @@
 #include "painting/Surface.h"
 #include "shell/Design.h"
 #include "shell/Key.h"
-#include "shell/MainMenu.h"
-
-class QMenuBar;
 
 namespace brusko {
 
@@ -22,14 +18,6 @@ Key KeyFromQt(int qtKey);
 // Makes the dialog font's clone known to Qt: once, before the first window is built.
 void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
-
-// The program icon's renderings up to the about box's picture, for the window manager to
-// choose from.
-QIcon ProgramIcon();
-
-// The menus of the table on bar, each menu and item named as in the table; choosing an item
-// or pressing its shortcut hands its command to raise.
-void BuildMenuBar(QMenuBar& bar, const std::function<void(Command)>& raise);
 
 // The surface a Canvas element shows; it must outlive the element's widget.
 using SurfaceOf = std::function<const Surface&(const ElementDesign& canvas)>;
