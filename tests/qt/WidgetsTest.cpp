@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "painting/CellPainting.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
 #include "shell/qt/Widgets.h"
 
 namespace {
@@ -34,8 +36,8 @@ namespace {
 
 // The one widget that an element's table builds under parent.
 QWidget& Build(QWidget& parent, const ElementDesign& element,
-               const std::function<const Surface&(const ElementDesign&)>& surfaceOf = {}) {
-  BuildElements(parent, std::array{element}, surfaceOf);
+               const MainWindowCore* core = nullptr) {
+  BuildElements(parent, std::array{element}, core);
   return *parent.findChild<QWidget*>(QString::fromUtf8(element.name));
 }
 
@@ -145,16 +147,19 @@ void WidgetsTest::etchedLineIsShadowOverHighlight() {
 }
 
 void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
-  Surface surface(2 * CellSize, 2 * CellSize, clGray);
-  DrawCell(1, 2, clRed, surface);
-  DrawCell(2, 1, clAqua, surface);
+  // The preview of a first game, with the next figure on it.
+  NullFrontEnd frontEnd;
+  SeededRandom random(3);
+  MainWindowCore core(frontEnd, random);
+  core.NewGame();
+  const Surface& surface = core.Image2();
   QWidget window;
   QWidget& view = Build(window,
-                        {.name = "Image",
+                        {.name = "Image2",
                          .kind = ElementKind::Canvas,
                          .parent = "Window",
-                         .box = {0, 0, 2 * CellSize, 2 * CellSize}},
-                        [&](const ElementDesign&) -> const Surface& { return surface; });
+                         .box = {0, 0, PreviewSize, PreviewSize}},
+                        &core);
 
   const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(image.size(), QSize(surface.Width(), surface.Height()));

@@ -27,6 +27,7 @@ constexpr Qt::WindowFlags MainWindowFlags =
 // The separator itself is given no room and never painted.
 class MenuBarStyle final : public QProxyStyle {
  public:
+  explicit MenuBarStyle(QObject* owner) { setParent(owner); }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     return hint == SH_DrawMenuBarSeparator
@@ -80,9 +81,7 @@ TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), co
 
 void TForm1::CreateMenu() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-  auto* style = new MenuBarStyle;
-  style->setParent(menuBar());
-  menuBar()->setStyle(style);
+  menuBar()->setStyle(new MenuBarStyle(menuBar()));
   for (const MenuDesign& design : MainMenu) {
     if (design.atRightEnd) {
       menuBar()->addSeparator();  // what follows it goes to the bar's right end
@@ -90,16 +89,15 @@ void TForm1::CreateMenu() {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.text));
     menu->setObjectName(QString::fromUtf8(design.name));
     for (const MenuItemDesign& item : design.items) {
-      QAction* action =
-          item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
+      if (item.IsSeparator()) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(item.name));
+        continue;
+      }
+      QAction* action = menu->addAction(QString::fromUtf8(item.text));
       action->setObjectName(QString::fromUtf8(item.name));
-      if (item.functionKey > 0) {
-        action->setShortcut(QKeySequence(Qt::Key_F1 + item.functionKey - 1));
-      }
-      if (!item.IsSeparator()) {
-        connect(action, &QAction::triggered, this,
-                [this, item] { core_.MenuCommand(item.command); });
-      }
+      action->setShortcut(item.functionKey > 0 ? QKeySequence(Qt::Key_F1 + item.functionKey - 1)
+                                               : QKeySequence());
+      connect(action, &QAction::triggered, this, [this, item] { core_.MenuCommand(item.command); });
     }
   }
 }
@@ -112,13 +110,10 @@ void TForm1::FormCreate() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
-  BuildElements(
-      *client, MainWindowElements(layout),
-      [this](const ElementDesign& canvas) -> const Surface& { return core_.SurfaceOf(canvas); });
+  BuildElements(*client, MainWindowElements(layout), &core_);
 
   // The window is sized by its client area, which the layout fits under the menu bar.
   const Size size = ClientSize(layout, -menuBarHeight);
-  client->setFixedSize(size.width, size.height);
   setFixedSize(size.width, size.height + menuBarHeight);
 
   // Panel1 needs no double buffering of its own: Qt's backing store already paints the
@@ -152,11 +147,12 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
     core_.MessageClosed(MessageResult::Ok);
     return;
   }
+  // No close box: the question can only be answered.
   QuestionBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
-                  QMessageBox::Yes | QMessageBox::No, this);
+                  QMessageBox::Yes | QMessageBox::No, this,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                      Qt::WindowTitleHint);
   box.setDefaultButton(QMessageBox::Yes);
-  box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                     Qt::WindowTitleHint);
   core_.MessageClosed(RunModal(box) == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No);
 }
 
@@ -175,12 +171,9 @@ Size TForm1::AboutBoxFrameSize() const {
 // Reports where the box's outer top-left corner was when it closed.
 void TForm1::ShowAboutBox(Point place) {
   auto* aboutBox = findChild<TForm2*>(QString::fromUtf8(AboutBoxName));
-  if (aboutBox != nullptr) {
-    aboutBox->move(place.x, place.y);
-    RunModal(*aboutBox);
-    place = {aboutBox->x(), aboutBox->y()};
-  }
-  core_.AboutBoxClosed(place);
+  aboutBox->move(place.x, place.y);
+  RunModal(*aboutBox);
+  core_.AboutBoxClosed({aboutBox->x(), aboutBox->y()});
 }
 
 void TForm1::ShowPainted(Rect image1, Rect image2) {

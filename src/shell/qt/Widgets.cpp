@@ -15,6 +15,8 @@
 #include <iterator>
 #include <utility>
 
+#include "shell/MainWindowCore.h"
+
 namespace brusko {
 
 namespace {
@@ -33,8 +35,8 @@ void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
 // without copying a pixel.
 class DrawnElement final : public QWidget {
  public:
-  DrawnElement(const ElementDesign& design, const Surface* surface, QWidget& parent)
-      : QWidget(&parent), design_(design), surface_(surface) {
+  DrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent)
+      : QWidget(&parent), design_(design), core_(core) {
     // Panels and canvases paint every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent, design.kind != ElementKind::EtchedLine);
   }
@@ -44,8 +46,9 @@ class DrawnElement final : public QWidget {
     QPainter painter(this);
     if (design_.kind == ElementKind::Canvas) {
       // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
-      const QImage image(reinterpret_cast<const uchar*>(surface_->Bits()), surface_->Width(),
-                         surface_->Height(), surface_->BytesPerLine(), QImage::Format_RGB32);
+      const Surface& surface = core_->SurfaceOf(design_);
+      const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
+                         surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
       painter.drawImage(event->rect().topLeft(), image, event->rect());
     } else if (design_.kind == ElementKind::Panel) {
       painter.fillRect(rect(), palette().window());
@@ -58,35 +61,19 @@ class DrawnElement final : public QWidget {
 
  private:
   const ElementDesign design_;
-  const Surface* surface_;
+  const MainWindowCore* core_;
 };
 
-// Sized by its text, in the largest size up to the designed one that keeps it clear of the
-// parent's right bevel.
-void SizeToText(QLabel& label, const ElementDesign& element) {
-  QFont font = label.font();
-  const auto widthAt = [&](int size) {
-    font.setPixelSize(size);
-    label.setFont(font);
-    return label.sizeHint().width();
-  };
-  widthAt(LargestFittingSize(element.font.pixelHeight,
-                             label.parentWidget()->width() - 1 - element.box.left, widthAt));
-  label.resize(label.sizeHint());
-}
-
-QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const SurfaceOf& surfaceOf) {
+QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const MainWindowCore* core) {
   switch (element.kind) {
     case ElementKind::Panel:
     case ElementKind::EtchedLine:
-      return new DrawnElement(element, nullptr, parent);
     case ElementKind::Canvas:
-      return new DrawnElement(element, &surfaceOf(element), parent);
+      return new DrawnElement(element, core, parent);
     case ElementKind::Picture: {
       auto* picture = new QLabel(&parent);
       // The main window's icon, which every window of the program inherits.
       picture->setPixmap(parent.windowIcon().pixmap(ProgramPictureSize));
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return picture;
     }
     case ElementKind::Label: {
@@ -142,15 +129,24 @@ QFont FontOf(const FontDesign& design) {
 }
 
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
-                   const SurfaceOf& surfaceOf) {
+                   const MainWindowCore* core) {
   for (const ElementDesign& element : elements) {
     // No child bears the window's own name, so its elements go into the client area.
     QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
-    QWidget* widget = CreateElement(element, parent != nullptr ? *parent : client, surfaceOf);
+    QWidget* widget = CreateElement(element, parent != nullptr ? *parent : client, core);
     widget->setObjectName(QString::fromUtf8(element.name));
     widget->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
     if (element.autoSize) {
-      SizeToText(*static_cast<QLabel*>(widget), element);
+      // Sized by its text, in the largest size up to the designed one that keeps it clear
+      // of the parent's right bevel.
+      auto widthAt = [widget, font = widget->font()](int size) mutable {
+        font.setPixelSize(size);
+        widget->setFont(font);
+        return widget->sizeHint().width();
+      };
+      widthAt(LargestFittingSize(element.font.pixelHeight,
+                                 widget->parentWidget()->width() - 1 - element.box.left, widthAt));
+      widget->resize(widget->sizeHint());
     }
   }
 }

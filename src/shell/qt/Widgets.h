@@ -3,14 +3,14 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <span>
 
-#include "painting/Surface.h"
 #include "shell/Design.h"
 #include "shell/Key.h"
 
 namespace brusko {
+
+class MainWindowCore;
 
 // qtKey is a Qt::Key value, as QKeyEvent::key() reports it.
 Key KeyFromQt(int qtKey);
@@ -19,14 +19,12 @@ Key KeyFromQt(int qtKey);
 void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
 
-// The surface a Canvas element shows; it must outlive the element's widget.
-using SurfaceOf = std::function<const Surface&(const ElementDesign& canvas)>;
-
 // The elements of a window's table at their places, each named as in the table; those whose
 // parent is the window itself go into client. Panels and the etched line are painted with
-// their designed bevels, and a Canvas shows its surface one to one, without copying a pixel.
+// their designed bevels, and a Canvas shows core's surface of its name one to one, without
+// copying a pixel; core must outlive the window.
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
-                   const SurfaceOf& surfaceOf = {});
+                   const MainWindowCore* core = nullptr);
 
 // Runs a modal box and then hands the activation back to the window that had it. Window
 // managers usually do this themselves, but not all of them, and without one nobody does:
