@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/Geometry.h"
+#include "painting/Geometry.h"
 
 namespace brusko {
 

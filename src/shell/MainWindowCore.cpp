@@ -113,8 +113,8 @@ MessageResult MainWindowCore::ShowMessage(std::string_view text, std::string_vie
 }
 
 void MainWindowCore::ShowPaintedChanges() {
-  const Rect image1 = well_.TakeDamage();
-  const Rect image2 = preview_.TakeDamage();
+  const Box image1 = well_.TakeDamage();
+  const Box image2 = preview_.TakeDamage();
   if (!image1.Empty() || !image2.Empty()) {
     frontEnd_.ShowPainted(image1, image2);
   }
