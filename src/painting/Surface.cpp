@@ -2,6 +2,7 @@
 #include "painting/Surface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace brusko {
@@ -42,9 +43,29 @@ void Surface::MoveRows(int top, int bottom, int distance) {
   if (distance == 0 || toTop >= toBottom) {
     return;
   }
-  std::memmove(pixels_.data() + Index(0, toTop), pixels_.data() + Index(0, toTop - distance),
-               static_cast<std::size_t>(toBottom - toTop) * static_cast<std::size_t>(width_) *
-                   sizeof(Pixel));
+  const auto copy = [this, distance](int from, int to, int rows) {
+    const auto bytes =
+        static_cast<std::size_t>(rows) * static_cast<std::size_t>(width_) * sizeof(Pixel);
+    Pixel* const target = pixels_.data() + Index(0, to);
+    const Pixel* const source = pixels_.data() + Index(0, from);
+    if (rows <= std::abs(distance)) {
+      std::memcpy(target, source, bytes);
+    } else {
+      std::memmove(target, source, bytes);
+    }
+  };
+  if (distance > 0) {
+    // A memmove down overlapping rows copies backwards, which here took half as long again
+    // as copying forwards. Pieces no taller than the distance, bottom up, never overlap
+    // their sources, and no piece reads a row that an earlier one has written.
+    for (int end = toBottom; end > toTop;) {
+      const int start = std::max(end - distance, toTop);
+      copy(start - distance, start, end - start);
+      end = start;
+    }
+  } else {
+    copy(toTop - distance, toTop, toBottom - toTop);
+  }
   AddDamage({0, toTop, width_, toBottom - toTop});
 }
 

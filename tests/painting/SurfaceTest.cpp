@@ -210,18 +210,19 @@ TEST_P(MoveRowsTest, MovesWholeRowsAndDropsWhatLeavesTheSurface) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, MoveRowsTest,
-                         ::testing::Values(MoveRowsCase{"DownApart", 0, 2, 3, "012015", 3, 5},
-                                           MoveRowsCase{"DownOverlapping", 1, 5, 1, "011234", 2, 6},
-                                           MoveRowsCase{"UpOverlapping", 2, 5, -1, "023445", 1, 4},
-                                           MoveRowsCase{"PastTheBottom", 3, 6, 2, "012343", 5, 6},
-                                           MoveRowsCase{"FromAboveTheTop", -2, 2, 3, "012015", 3,
-                                                        5},
-                                           MoveRowsCase{"PastTheTop", 0, 3, -2, "212345", 0, 1},
-                                           MoveRowsCase{"NoDistance", 0, 6, 0, "012345", 0, 0},
-                                           MoveRowsCase{"WhollyOff", 0, 3, 6, "012345", 0, 0},
-                                           MoveRowsCase{"NoRows", 3, 3, 1, "012345", 0, 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MoveRowsTest,
+    ::testing::Values(MoveRowsCase{"DownApart", 0, 2, 3, "012015", 3, 5},
+                      MoveRowsCase{"DownOverlapping", 1, 5, 1, "011234", 2, 6},
+                      MoveRowsCase{"DownOverlappingUnevenly", 0, 3, 2, "010125", 2, 5},
+                      MoveRowsCase{"UpOverlapping", 2, 5, -1, "023445", 1, 4},
+                      MoveRowsCase{"PastTheBottom", 3, 6, 2, "012343", 5, 6},
+                      MoveRowsCase{"FromAboveTheTop", -2, 2, 3, "012015", 3, 5},
+                      MoveRowsCase{"PastTheTop", 0, 3, -2, "212345", 0, 1},
+                      MoveRowsCase{"NoDistance", 0, 6, 0, "012345", 0, 0},
+                      MoveRowsCase{"WhollyOff", 0, 3, 6, "012345", 0, 0},
+                      MoveRowsCase{"NoRows", 3, 3, 1, "012345", 0, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SurfacePaintBlock, WritesFromTheTopLeftRowByRowAndDamagesTheBlock) {
   const Box block{2, 1, 3, 3};
