@@ -176,10 +176,9 @@ void TForm1::ShowAboutBox(Point place) {
   core_.AboutBoxClosed({aboutBox->x(), aboutBox->y()});
 }
 
-void TForm1::ShowPainted(Rect image1, Rect image2) {
-  for (const auto& [name, rect] : {std::pair{"Image1", image1}, std::pair{"Image2", image2}}) {
-    findChild<QWidget*>(QLatin1String(name))
-        ->update(rect.left, rect.top, rect.Width(), rect.Height());
+void TForm1::ShowPainted(Box image1, Box image2) {
+  for (const auto& [name, box] : {std::pair{"Image1", image1}, std::pair{"Image2", image2}}) {
+    findChild<QWidget*>(QLatin1String(name))->update(box.left, box.top, box.width, box.height);
   }
 }
 

@@ -34,7 +34,7 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   Size AboutBoxFrameSize() const override;
   void ShowAboutBox(Point place) override;
   void CloseMainWindow() override { close(); }
-  void ShowPainted(Rect image1, Rect image2) override;
+  void ShowPainted(Box image1, Box image2) override;
 
   QTimer timer1_{this};
   MainWindowCore core_;
