@@ -1,6 +1,7 @@
 // Builds the main window from its tables, starts the first game and feeds it Qt's events.
 #include "shell/qt/TForm1.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,7 +22,6 @@ constexpr Qt::WindowFlags MainWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// A question that can only be answered: QMessageBox would make No its escape button.
 // Qt's menu bar already sets the menus after a separator at its right end wherever the
 // style asks for menu bar separators, as some desktops do; this asks for them everywhere.
 // The separator itself is given no room and never painted.
@@ -50,6 +50,7 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// A question that can only be answered: QMessageBox would make No its escape button.
 class QuestionBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;

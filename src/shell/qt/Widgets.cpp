@@ -1,5 +1,5 @@
-// Builds the menu bar and the windows' elements from their tables, paints the bevels, the
-// etched line and the surfaces, and finds the fonts and the icon.
+// Builds the windows' elements from their tables, paints the bevels, the etched line and the
+// surfaces, runs the modal boxes, and finds the keys and the fonts.
 #include "shell/qt/Widgets.h"
 
 #include <QApplication>
@@ -88,8 +88,8 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
     }
     case ElementKind::Button: {
       auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
-      // Neither default nor cancel button, not even while it has the focus, as buttons in a
-      // dialog otherwise are; it takes the focus by Tab and by click.
+      // Neither the default nor the cancel button, not even while it has the focus, as a
+      // dialog's buttons otherwise become; Enter reaches it only through its dialog.
       button->setAutoDefault(false);
       return button;
     }

@@ -1,5 +1,5 @@
 // What the Qt windows share: the builder that makes a window's elements from its table, the
-// modal run of a box, and the game's keys, and the designed fonts as Qt sees them.
+// modal run of a box, and the game's keys and the designed fonts as Qt sees them.
 #pragma once
 
 #include <QDialog>
