@@ -23,7 +23,7 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
     for (const MenuItemDesign& item : menu.items) {
       std::wstring text = Wide(item.text);
       if (item.functionKey != 0) {
-        text += L"\tF" + std::to_wstring(item.functionKey);
+        text += Wide("\tF" + std::to_string(item.functionKey));
         shortcuts.push_back(
             {FVIRTKEY, static_cast<WORD>(VK_F1 + item.functionKey - 1), CommandId(item.command)});
       }
