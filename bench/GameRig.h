@@ -59,11 +59,12 @@ inline FieldMatrix WorstClearingField() {
   return field;
 }
 
-// Fills the rig with the worst field, its cells painted; false unless one clearing of it
-// scores exactly four rows.
-inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
-  t.core.NewGame();
+// Puts the worst field back with a score of 0, and paints the well from scratch as the
+// field shows it: a grey well, then every block a cell at a time, as the landings did.
+inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
   t.game.State().Field = worst;
+  t.game.State().Score = 0;
+  ClearSurface(t.well);
   for (int row = 1; row <= FieldBottomRow; ++row) {
     for (int col = 1; col <= FieldColumns; ++col) {
       if (worst.Occupied(row, col)) {
@@ -71,7 +72,14 @@ inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
       }
     }
   }
-  t.game.State().Score = 0;
+  t.well.TakeDamage();
+}
+
+// Fills the rig with the worst field, its cells painted; false unless one clearing of it
+// scores exactly four rows.
+inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
+  t.core.NewGame();
+  PaintWorstFromScratch(t, worst);
   t.game.ClearFullLines();
   return t.game.State().Score == 40;
 }

@@ -31,9 +31,9 @@ namespace {
 using testing::Fits;
 using testing::SameSurface;
 
-std::string Describe(const Rect& rect) {
-  return "{" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
-         std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "}";
+std::string Describe(const Box& box) {
+  return "{" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
+         std::to_string(box.width) + ", " + std::to_string(box.height) + "}";
 }
 
 std::vector<int> FullRows(const FieldMatrix& field) {
@@ -326,8 +326,8 @@ class Lockstep {
                  << "event " << events_ << " (" << event << "), landing " << tally_.landings);
     ASSERT_TRUE(SameSurface(core_.Image1(), referenceWell_)) << "the well";
     ASSERT_TRUE(SameSurface(core_.Image2(), referencePreview_)) << "the preview";
-    const Rect well = referenceWell_.TakeDamage();
-    const Rect preview = referencePreview_.TakeDamage();
+    const Box well = referenceWell_.TakeDamage();
+    const Box preview = referencePreview_.TakeDamage();
     const int shows = frontEnd_.paintsShown - paintsShown_;
     paintsShown_ = frontEnd_.paintsShown;
     if (well.Empty() && preview.Empty()) {

@@ -191,15 +191,14 @@ Box TForm1::MainWindowFrame() const {
   return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void TForm1::ShowPainted(Rect image1, Rect image2) {
+void TForm1::ShowPainted(Box image1, Box image2) {
   // Only what was painted is shown again, straight from the surface, when Windows asks.
   for (const ElementDesign& canvas : elements_) {
-    const Rect painted = canvas.name == "Image1" ? image1 : image2;
+    const Box painted = canvas.name == "Image1" ? image1 : image2;
     if (canvas.kind == ElementKind::Canvas && !painted.Empty()) {
-      const Box place = BoxInWindow(elements_, canvas);
-      const RECT area{place.left + painted.left, place.top + painted.top,
-                      place.left + painted.right, place.top + painted.bottom};
-      InvalidateRect(handle_, &area, FALSE);
+      const Box area = PlaceInside(BoxInWindow(elements_, canvas), painted);
+      const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
+      InvalidateRect(handle_, &rect, FALSE);
     }
   }
 }
