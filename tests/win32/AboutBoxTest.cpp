@@ -1,5 +1,5 @@
-// The real about box under Wine: its texts, fonts, bevels and focus, its keys, and where it
-// opens the first time and every time after.
+// The real about box under Wine: its texts, fonts, bevels and focus, its keys, where it
+// opens the first time and every time after, and the game going on under it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -154,6 +154,28 @@ TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
                SendMessageW(box, WM_CLOSE, 0, 0);  // the close box
                return true;
              }});
+}
+
+// The box's own message loop hands Timer1's ticks to the main window: a running game goes on
+// under the box, and the box closes when the game has moved.
+TEST_F(AboutBoxTest, TheGameGoesOnUnderTheBox) {
+  Capture before;
+  WhileModal([&] { About(); }, {[&](HWND box) {
+                                  // Clear of the main window, so that its well shows whole.
+                                  SetWindowPos(box, nullptr, 600, 0, 0, 0,
+                                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                                  UpdateWindow(window_);
+                                  before = CaptureClient(window_);
+                                  return true;
+                                },
+                                [&](HWND) {
+                                  UpdateWindow(window_);
+                                  return CaptureClient(window_).pixels != before.pixels;
+                                },
+                                [](HWND box) {
+                                  SendMessageW(box, WM_CLOSE, 0, 0);
+                                  return true;
+                                }});
 }
 
 }  // namespace
