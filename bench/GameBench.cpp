@@ -42,8 +42,7 @@ BENCHMARK(BM_RotateFigure)->ArgName("shape")->Arg(TShape)->Arg(BarOfFour);
 void BM_ClearFullLinesWorst(benchmark::State& state) {
   GameRig t;
   const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
-    state.SkipWithError("the prepared field does not clear exactly four rows");
+  if (!SetUpWorstClearing(state, t, worst)) {
     return;
   }
   for (auto _ : state) {

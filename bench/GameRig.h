@@ -2,6 +2,8 @@
 // set up by hand.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -75,13 +77,17 @@ inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
   t.well.TakeDamage();
 }
 
-// Fills the rig with the worst field, its cells painted; false unless one clearing of it
-// scores exactly four rows.
-inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
+// Fills the rig with the worst field, its cells painted; unless one clearing of it scores
+// exactly four rows, skips the benchmark and returns false.
+inline bool SetUpWorstClearing(benchmark::State& state, GameRig& t, const FieldMatrix& worst) {
   t.core.NewGame();
   PaintWorstFromScratch(t, worst);
   t.game.ClearFullLines();
-  return t.game.State().Score == 40;
+  if (t.game.State().Score != 40) {
+    state.SkipWithError("the prepared field does not clear exactly four rows");
+    return false;
+  }
+  return true;
 }
 
 // One worst clearing. Only the field and the score are refilled: the well keeps what the

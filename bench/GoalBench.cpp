@@ -117,33 +117,35 @@ void BM_MoveDownToEightCellsInWell(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveDownToEightCellsInWell);
 
-void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
+// The worst clearing against a copy of the whole well: again and again on the well the
+// last clearing left, or as a game meets it, right after the landing that filled the rows
+// on a well whose pixels were all painted since the last clearing. Fresh rounds paint the
+// well from scratch, untimed, and then clear it once.
+void TimeWorstClearing(benchmark::State& state, bool fresh) {
   GameRig t;
   const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
-    state.SkipWithError("the prepared field does not clear exactly four rows");
+  if (!SetUpWorstClearing(state, t, worst)) {
     return;
   }
   MemoryCopies copies;
-  TimeAgainst(
-      state, 16, 2, [&] { ClearWorstAgain(t, worst); }, [&] { copies.CopyWell(); });
+  const auto copyWell = [&] { copies.CopyWell(); };
+  if (fresh) {
+    TimeAgainst(
+        state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
+        copyWell);
+  } else {
+    TimeAgainst(
+        state, 16, 2, [&] { ClearWorstAgain(t, worst); }, copyWell);
+  }
+}
+
+void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
+  TimeWorstClearing(state, false);
 }
 BENCHMARK(BM_ClearFullLinesWorstToWellCopy);
 
-// The worst clearing as a game meets it: right after the landing that filled the rows, on a
-// well whose pixels were all painted since the last clearing. Each round paints the well
-// from scratch, untimed, and then clears it once.
 void BM_ClearFullLinesWorstFreshToWellCopy(benchmark::State& state) {
-  GameRig t;
-  const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
-    state.SkipWithError("the prepared field does not clear exactly four rows");
-    return;
-  }
-  MemoryCopies copies;
-  TimeAgainst(
-      state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
-      [&] { copies.CopyWell(); });
+  TimeWorstClearing(state, true);
 }
 BENCHMARK(BM_ClearFullLinesWorstFreshToWellCopy);
 
