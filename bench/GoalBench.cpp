@@ -54,19 +54,19 @@ void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yar
   }
 }
 
-// The move the goals speak of: the T, high in the well, one row down; backing up without
-// repainting, so every call erases and draws the same eight cells.
+// The move the goals speak of: the T, high in the well, one row down; each call from a
+// copy of the game at the same row, without repainting, so it erases and draws the same
+// eight cells.
 struct MoveDownRig {
   static constexpr int Row = 1;
   static constexpr int Column = 4;
 
   MoveDownRig() {
-    rig.core.NewGame();
+    rig.game.NewGame();
     PlaceFigure(rig.game, TShape, Column, Row);
   }
   void MoveDown() {
-    rig.game.MoveDown();
-    rig.game.State().PosY = Row;
+    FromTheSameState(rig.game, [](Game& game) { game.MoveDown(); });
   }
   // The cells a move repaints: the figure's four where it was, then its four a row lower.
   std::vector<std::pair<int, int>> RepaintedCells() const {
@@ -110,14 +110,13 @@ BENCHMARK(BM_MoveDownToEightCellsInWell);
 
 void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
   GameRig t;
-  const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
+  if (!SetUpWorstClearing(t)) {
     state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }
   MemoryCopies copies;
   TimeAgainst(
-      state, 16, 2, [&] { ClearWorstAgain(t, worst); }, [&] { copies.CopyWell(); });
+      state, 16, 2, [&] { ClearWorstAgain(t); }, [&] { copies.CopyWell(); });
 }
 BENCHMARK(BM_ClearFullLinesWorstToWellCopy);
 

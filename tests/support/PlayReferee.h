@@ -226,6 +226,7 @@ class PlayReferee {
     for (int tick = 0; tick < ticks; ++tick) {
       Tick();
     }
+    CheckDeaf("about");
     aboutBoxPlace_ = closeAt.value_or(place);
     core_.AboutBoxClosed(*aboutBoxPlace_);
     aboutBoxOpen_ = false;
