@@ -43,7 +43,7 @@ BENCHMARK(BM_RotateFigure)->ArgName("shape")->Arg(TShape)->Arg(BarOfFour);
 // BM_CopyFieldMatrix measures the field's copy alone.
 void BM_ClearFullLinesWorst(benchmark::State& state) {
   GameRig t;
-  if (!SetUpWorstClearing(t)) {
+  if (!SetUpWorstClearing(t, WorstClearingField())) {
     state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }

@@ -64,14 +64,22 @@ inline FieldMatrix WorstClearingField() {
   return field;
 }
 
-// Starts the rig's game from the worst field, its cells painted, and clears it once on a
-// copy; false unless that clearing scores exactly four rows.
-inline bool SetUpWorstClearing(GameRig& t) {
-  t.game.NewGame();
+// Starts the rig's game from the worst field with a score of 0: the well painted from
+// scratch as the field shows it, a grey well, then every block a cell at a time, as the
+// landings did. Nothing is left to show.
+inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
   GameState position = t.game.State();
-  position.Field = WorstClearingField();
+  position.Field = worst;
   position.Score = 0;
   t.game.StartFrom(position);
+  t.well.TakeDamage();
+}
+
+// Starts the rig's game from the worst field and clears it once on a copy; false unless
+// that clearing scores exactly four rows.
+inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
+  t.game.NewGame();
+  PaintWorstFromScratch(t, worst);
   bool four = false;
   FromTheSameState(t.game, [&](Game& game) {
     game.ClearFullLines();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -21,18 +22,20 @@ double Median(std::vector<double> values) {
   return *middle;
 }
 
-// Per iteration, one round: `batch` calls of work, then `batch` of yardstick. Reports the
-// time of one call of each and their ratio, as medians over the rounds, so that a round
-// the machine took away from us counts no more than any other; and, where there is one,
-// the goal that ratio must stay under.
-template <typename Work, typename Yardstick>
-void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yardstick yardstick) {
+// Per iteration, one round: prepare, untimed, then `batch` calls of work, then `batch` of
+// yardstick. Reports the time of one call of each and their ratio, as medians over the
+// rounds, so that a round the machine took away from us counts no more than any other; and,
+// where there is one, the goal that ratio must stay under.
+template <typename Prepare, typename Work, typename Yardstick>
+void TimeAgainst(benchmark::State& state, int batch, double goal, Prepare prepare, Work work,
+                 Yardstick yardstick) {
   using Clock = std::chrono::steady_clock;
   using Nanoseconds = std::chrono::duration<double, std::nano>;
   std::vector<double> workNs;
   std::vector<double> yardstickNs;
   std::vector<double> ratios;
   for (auto _ : state) {
+    prepare();
     const Clock::time_point start = Clock::now();
     for (int k = 0; k < batch; ++k) {
       work();
@@ -52,6 +55,12 @@ void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yar
   if (goal > 0) {
     state.counters["goal"] = goal;
   }
+}
+
+template <typename Work, typename Yardstick>
+void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yardstick yardstick) {
+  TimeAgainst(
+      state, batch, goal, [] {}, work, yardstick);
 }
 
 // The move the goals speak of: the T, high in the well, one row down; each call from a
@@ -110,7 +119,7 @@ BENCHMARK(BM_MoveDownToEightCellsInWell);
 
 void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
   GameRig t;
-  if (!SetUpWorstClearing(t)) {
+  if (!SetUpWorstClearing(t, WorstClearingField())) {
     state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }
@@ -119,6 +128,45 @@ void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
       state, 16, 2, [&] { ClearWorstAgain(t); }, [&] { copies.CopyWell(); });
 }
 BENCHMARK(BM_ClearFullLinesWorstToWellCopy);
+
+// The worst clearing as a game meets it: right after the landing that filled the rows, on a
+// well whose pixels were all painted since the last clearing. Each round paints the well
+// from scratch, untimed, and then clears it once.
+void BM_ClearFullLinesWorstFreshToWellCopy(benchmark::State& state) {
+  GameRig t;
+  const FieldMatrix worst = WorstClearingField();
+  if (!SetUpWorstClearing(t, worst)) {
+    state.SkipWithError("the prepared field does not clear exactly four rows");
+    return;
+  }
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
+      [&] { copies.CopyWell(); });
+}
+BENCHMARK(BM_ClearFullLinesWorstFreshToWellCopy);
+
+// What any clearing of that well must do with its pixels, in the plainest way and on the same
+// freshly painted well: rows 1..16 four rows down in one memmove, then rows 1..4 filled.
+void BM_RowMemmoveWorstFreshToWellCopy(benchmark::State& state) {
+  GameRig t;
+  const FieldMatrix worst = WorstClearingField();
+  MemoryCopies copies;
+  constexpr auto Fallen = static_cast<std::size_t>(4 * CellSize * WellWidth);
+  constexpr auto Staying = static_cast<std::size_t>(16 * CellSize * WellWidth);
+  const Box whole{0, 0, WellWidth, WellHeight};
+  TimeAgainst(
+      state, 1, 0, [&] { PaintWorstFromScratch(t, worst); },
+      [&] {
+        t.well.PaintBlock(whole, [&](Surface::Pixel* origin, std::ptrdiff_t) {
+          std::memmove(origin + Fallen, origin, Staying * sizeof(Surface::Pixel));
+          std::fill(origin, origin + Fallen, Surface::ToPixel(BackgroundColor));
+        });
+        benchmark::ClobberMemory();
+      },
+      [&] { copies.CopyWell(); });
+}
+BENCHMARK(BM_RowMemmoveWorstFreshToWellCopy);
 
 void BM_DrawCellToCellInWell(benchmark::State& state) {
   Surface well(WellWidth, WellHeight, BackgroundColor);

@@ -29,8 +29,8 @@ class MemoryCopies {
 
   // The cell as it lies in the well: 15 runs of 60 bytes, one well row (600 bytes) apart.
   void CopyCellInWell(int row, int col) {
-    const std::size_t origin =
-        static_cast<std::size_t>((row - 1) * CellSize * WellWidth + (col - 1) * CellSize);
+    const Box cell = CellBox(row, col);
+    const auto origin = static_cast<std::size_t>(cell.top * WellWidth + cell.left);
     for (std::size_t y = 0; y < CellSize; ++y) {
       const std::size_t at = origin + y * WellWidth;
       std::memcpy(to_.data() + at, from_.data() + at, CellSize * sizeof(Surface::Pixel));

@@ -4,14 +4,16 @@
 #include <array>
 #include <cstddef>
 
+#include "painting/CellPainting.h"
 #include "painting/Color.h"
 
 namespace brusko {
 
 inline constexpr int FieldTopRow = -3;  // four hidden rows above the well
 inline constexpr int SpawnRow = 0;      // a block resting here ends the game
-inline constexpr int FieldBottomRow = 20;
-inline constexpr int FieldColumns = 10;
+// Rows 1..20 are the well surface's cell rows.
+inline constexpr int FieldBottomRow = WellRows;
+inline constexpr int FieldColumns = WellColumns;
 inline constexpr int FieldRows = FieldBottomRow - FieldTopRow + 1;
 
 class FieldMatrix {

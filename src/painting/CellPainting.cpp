@@ -17,13 +17,16 @@ constexpr Pixel White = Surface::ToPixel(clWhite);
 constexpr Pixel Black = Surface::ToPixel(clBlack);
 constexpr Pixel Background = Surface::ToPixel(BackgroundColor);
 
-// Lines 0, 1, 13 and 14 of every block, whatever its colour. The block leaves (13, 1) and
-// (1, 13) as they were, so those two entries are never copied.
+// No pixel is ever 0, since every pixel's top byte is FF: 0 marks the two pixels a block
+// leaves as they were, (13, 1) and (1, 13).
+constexpr Pixel Keep = 0;
+
+// Lines 0, 1, 13 and 14 of every block, whatever its colour.
 constexpr CellLine TopLine{Silver, Silver, Silver, Silver, Silver, Silver, Silver, Silver,
                            Silver, Silver, Silver, Silver, Silver, Silver, Silver};
 constexpr CellLine LightLine{Silver, White, White, White, White, White, White, White,
-                             White,  White, White, White, White, 0,     Black};
-constexpr CellLine ShadowLine{Silver, 0,     Black, Black, Black, Black, Black, Black,
+                             White,  White, White, White, White, Keep,  Black};
+constexpr CellLine ShadowLine{Silver, Keep,  Black, Black, Black, Black, Black, Black,
                               Black,  Black, Black, Black, Black, Black, Black};
 constexpr CellLine BottomLine{Silver, Black, Black, Black, Black, Black, Black, Black,
                               Black,  Black, Black, Black, Black, Black, Black};
@@ -46,59 +49,67 @@ void PutPixels(Pixel* to, const Pixel* from, std::size_t count) {
   std::memcpy(to, from, count * sizeof(Pixel));
 }
 
-Rect CellRect(int row, int col) {
-  const int x0 = (col - 1) * CellSize;
-  const int y0 = (row - 1) * CellSize;
-  return {x0, y0, x0 + CellSize, y0 + CellSize};
-}
-
-// The block as a fill and eight lines, each clipped on its own: for cells that lie only
-// partly on the surface.
-void DrawClippedCell(Rect cell, TColor color, Surface& surface) {
-  const int x0 = cell.left;
-  const int y0 = cell.top;
-  surface.FillRect({x0 + 2, y0 + 2, x0 + 13, y0 + 13}, color);
-  surface.Line(x0, y0, x0 + 15, y0, clSilver);
-  surface.Line(x0, y0, x0, y0 + 15, clSilver);
-  surface.Line(x0 + 1, y0 + 1, x0 + 13, y0 + 1, clWhite);
-  surface.Line(x0 + 1, y0 + 1, x0 + 1, y0 + 13, clWhite);
-  surface.Line(x0 + 14, y0 + 14, x0, y0 + 14, clBlack);
-  surface.Line(x0 + 14, y0 + 14, x0 + 14, y0, clBlack);
-  surface.Line(x0 + 13, y0 + 13, x0 + 1, y0 + 13, clBlack);
-  surface.Line(x0 + 13, y0 + 13, x0 + 13, y0 + 1, clBlack);
+// Line y of the block, top down.
+const CellLine& BlockLine(int y, const CellLine& face) {
+  switch (y) {
+    case 0:
+      return TopLine;
+    case 1:
+      return LightLine;
+    case CellSize - 2:
+      return ShadowLine;
+    case CellSize - 1:
+      return BottomLine;
+    default:
+      return face;
+  }
 }
 
 }  // namespace
 
 void DrawCell(int row, int col, TColor color, Surface& surface) {
-  const Rect cell = CellRect(row, col);
-  if (!surface.Holds(cell)) {
-    // Figures enter above the well, so cells wholly off the surface are common.
-    if (surface.Touches(cell)) {
-      DrawClippedCell(cell, color, surface);
-    }
+  const Box cell = CellBox(row, col);
+  if (surface.Holds(cell)) {
+    const CellLine face = FaceLine(color);
+    surface.PaintBlock(cell, [&](Pixel* line, std::ptrdiff_t stride) {
+      PutPixels(line, TopLine.data(), CellSize);
+      line += stride;
+      PutPixels(line, LightLine.data(), 13);
+      line[14] = Black;
+      for (int y = 2; y <= 12; ++y) {
+        line += stride;
+        PutPixels(line, face.data(), CellSize);
+      }
+      line += stride;
+      line[0] = Silver;
+      PutPixels(line + 2, ShadowLine.data() + 2, 13);
+      line += stride;
+      PutPixels(line, BottomLine.data(), CellSize);
+    });
+    return;
+  }
+  // Figures enter above the well, so cells wholly off the surface are common; a cell
+  // partly on it paints the lines and columns that are.
+  const Box part = surface.Clip(cell);
+  if (part.Empty()) {
     return;
   }
   const CellLine face = FaceLine(color);
-  surface.PaintBlock(cell, [&](Pixel* line, std::ptrdiff_t stride) {
-    PutPixels(line, TopLine.data(), CellSize);
-    line += stride;
-    PutPixels(line, LightLine.data(), 13);
-    line[14] = Black;
-    for (int y = 2; y <= 12; ++y) {
-      line += stride;
-      PutPixels(line, face.data(), CellSize);
+  surface.PaintBlock(part, [&](Pixel* line, std::ptrdiff_t stride) {
+    const int left = part.left - cell.left;
+    for (int y = part.top - cell.top; y < part.Bottom() - cell.top; ++y, line += stride) {
+      const CellLine& from = BlockLine(y, face);
+      for (int x = 0; x < part.width; ++x) {
+        if (const Pixel pixel = from[static_cast<std::size_t>(left + x)]; pixel != Keep) {
+          line[x] = pixel;
+        }
+      }
     }
-    line += stride;
-    line[0] = Silver;
-    PutPixels(line + 2, ShadowLine.data() + 2, 13);
-    line += stride;
-    PutPixels(line, BottomLine.data(), CellSize);
   });
 }
 
 void EraseCell(int row, int col, Surface& well) {
-  const Rect cell = CellRect(row, col);
+  const Box cell = CellBox(row, col);
   if (!well.Holds(cell)) {
     well.FillRect(cell, BackgroundColor);
     return;
@@ -115,7 +126,8 @@ void LowerCellRows(int top, int bottom, int rows, Surface& well) {
 }
 
 void EraseCellRows(int top, int bottom, Surface& well) {
-  well.FillRect({0, (top - 1) * CellSize, well.Width(), bottom * CellSize}, BackgroundColor);
+  well.FillRect({0, (top - 1) * CellSize, well.Width(), (bottom - top + 1) * CellSize},
+                BackgroundColor);
 }
 
 void ClearSurface(Surface& surface) {

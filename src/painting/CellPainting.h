@@ -15,8 +15,13 @@ inline constexpr int PreviewCells = 4;
 inline constexpr int PreviewSize = PreviewCells * CellSize;  // 60
 inline constexpr TColor BackgroundColor = clGray;
 
-// Rows and columns count from 1 at the surface's top-left; rows 0 and above it lie
-// outside the surface and are clipped away.
+// The pixels of cell (row, col). Rows and columns count from 1 at the surface's top-left;
+// rows 0 and above it lie outside the surface.
+constexpr Box CellBox(int row, int col) {
+  return {(col - 1) * CellSize, (row - 1) * CellSize, CellSize, CellSize};
+}
+
+// Paints a block, clipped to the surface: cells above it change nothing.
 void DrawCell(int row, int col, TColor color, Surface& surface);
 // Paints the cell in the background colour, all 225 pixels of it.
 void EraseCell(int row, int col, Surface& well);

@@ -1,4 +1,4 @@
-// Fill, line and clipping over the pixel buffer.
+// Fill, clipping, row moves and damage over the pixel buffer.
 #include "painting/Surface.h"
 
 #include <algorithm>
@@ -12,59 +12,28 @@ Surface::Surface(int width, int height, TColor fill)
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), ToPixel(fill)) {}
 
-void Surface::FillRect(Rect rect, TColor color) {
-  const Rect clipped{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width_),
-                     std::min(rect.bottom, height_)};
+Box Surface::Clip(Box box) const {
+  const int left = std::max(box.left, 0);
+  const int top = std::max(box.top, 0);
+  const int right = std::min(box.Right(), width_);
+  const int bottom = std::min(box.Bottom(), height_);
+  if (left >= right || top >= bottom) {
+    return {};
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+void Surface::FillRect(Box box, TColor color) {
+  const Box clipped = Clip(box);
   if (clipped.Empty()) {
     return;
   }
   const Pixel pixel = ToPixel(color);
-  for (int y = clipped.top; y < clipped.bottom; ++y) {
+  for (int y = clipped.top; y < clipped.Bottom(); ++y) {
     const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::fill(row + clipped.left, row + clipped.right, pixel);
+    std::fill(row + clipped.left, row + clipped.Right(), pixel);
   }
   AddDamage(clipped);
-}
-
-void Surface::Line(int x0, int y0, int x1, int y1, TColor color) {
-  // Every line a cell needs is straight across or down: a one-pixel fill paints those.
-  if (y0 == y1) {
-    FillRect(x0 <= x1 ? Rect{x0, y0, x1, y0 + 1} : Rect{x1 + 1, y0, x0 + 1, y0 + 1}, color);
-    return;
-  }
-  if (x0 == x1) {
-    FillRect(y0 <= y1 ? Rect{x0, y0, x0 + 1, y1} : Rect{x0, y1 + 1, x0 + 1, y0 + 1}, color);
-    return;
-  }
-  // Bresenham, stopping one step short of the end point as a pen's line-to does.
-  const Pixel pixel = ToPixel(color);
-  const int dx = std::abs(x1 - x0);
-  const int dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  int x = x0;
-  int y = y0;
-  while (x != x1 || y != y1) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-      pixels_[Index(x, y)] = pixel;
-    }
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-  }
-  // The box may hold the unpainted end point; showing one pixel too many is harmless.
-  const Rect box{std::max(std::min(x0, x1), 0), std::max(std::min(y0, y1), 0),
-                 std::min(std::max(x0, x1) + 1, width_), std::min(std::max(y0, y1) + 1, height_)};
-  if (!box.Empty()) {
-    AddDamage(box);
-  }
 }
 
 void Surface::MoveRows(int top, int bottom, int distance) {
@@ -74,29 +43,51 @@ void Surface::MoveRows(int top, int bottom, int distance) {
   if (distance == 0 || toTop >= toBottom) {
     return;
   }
-  std::memmove(pixels_.data() + Index(0, toTop), pixels_.data() + Index(0, toTop - distance),
-               static_cast<std::size_t>(toBottom - toTop) * static_cast<std::size_t>(width_) *
-                   sizeof(Pixel));
-  AddDamage({0, toTop, width_, toBottom});
+  const auto copy = [this, distance](int from, int to, int rows) {
+    const auto bytes =
+        static_cast<std::size_t>(rows) * static_cast<std::size_t>(width_) * sizeof(Pixel);
+    Pixel* const target = pixels_.data() + Index(0, to);
+    const Pixel* const source = pixels_.data() + Index(0, from);
+    if (rows <= std::abs(distance)) {
+      std::memcpy(target, source, bytes);
+    } else {
+      std::memmove(target, source, bytes);
+    }
+  };
+  if (distance > 0) {
+    // A memmove down overlapping rows copies backwards, which here took half as long again
+    // as copying forwards. Pieces no taller than the distance, bottom up, never overlap
+    // their sources, and no piece reads a row that an earlier one has written.
+    for (int end = toBottom; end > toTop;) {
+      const int start = std::max(end - distance, toTop);
+      copy(start - distance, start, end - start);
+      end = start;
+    }
+  } else {
+    copy(toTop - distance, toTop, toBottom - toTop);
+  }
+  AddDamage({0, toTop, width_, toBottom - toTop});
 }
 
 TColor Surface::PixelAt(int x, int y) const {
   return ToColor(pixels_[Index(x, y)]);
 }
 
-Rect Surface::TakeDamage() {
-  const Rect damage = damage_;
+Box Surface::TakeDamage() {
+  const Box damage = damage_;
   damage_ = {};
   return damage;
 }
 
-void Surface::AddDamage(Rect rect) {
+void Surface::AddDamage(Box box) {
   if (damage_.Empty()) {
-    damage_ = rect;
+    damage_ = box;
     return;
   }
-  damage_ = {std::min(damage_.left, rect.left), std::min(damage_.top, rect.top),
-             std::max(damage_.right, rect.right), std::max(damage_.bottom, rect.bottom)};
+  const int left = std::min(damage_.left, box.left);
+  const int top = std::min(damage_.top, box.top);
+  damage_ = {left, top, std::max(damage_.Right(), box.Right()) - left,
+             std::max(damage_.Bottom(), box.Bottom()) - top};
 }
 
 }  // namespace brusko

@@ -7,21 +7,9 @@
 #include <vector>
 
 #include "painting/Color.h"
+#include "painting/Geometry.h"
 
 namespace brusko {
-
-// A rectangle as left, top, right, bottom; right and bottom are excluded.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool Empty() const { return left >= right || top >= bottom; }
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 // Pixels are 32-bit words 0xFFRRGGBB, rows top-down with no padding. That is exactly
 // QImage::Format_RGB32 and a top-down 32-bit BI_RGB DIB section on a little-endian
@@ -35,30 +23,26 @@ class Surface {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Fills left..right-1 × top..bottom-1, clipped to the surface.
-  void FillRect(Rect rect, TColor color);
-  // A one-pixel line from (x0, y0) towards (x1, y1); the end point is not painted.
-  void Line(int x0, int y0, int x1, int y1, TColor color);
+  // Fills the box, clipped to the surface.
+  void FillRect(Box box, TColor color);
 
-  // Whether the rectangle lies wholly on the surface, or has at least one pixel on it.
-  bool Holds(Rect rect) const {
-    return !rect.Empty() && rect.left >= 0 && rect.top >= 0 && rect.right <= width_ &&
-           rect.bottom <= height_;
-  }
-  bool Touches(Rect rect) const {
-    return !rect.Empty() && rect.left < width_ && rect.top < height_ && rect.right > 0 &&
-           rect.bottom > 0;
+  // The part of the box that lies on the surface, empty where no pixel of it does.
+  Box Clip(Box box) const;
+  // Whether the box lies wholly on the surface.
+  bool Holds(Box box) const {
+    return !box.Empty() && box.left >= 0 && box.top >= 0 && box.Right() <= width_ &&
+           box.Bottom() <= height_;
   }
 
   // Painting a block at the speed of memory: calls paint(origin, stride) once, with origin
-  // the rectangle's top-left pixel and stride the pixels from one row to the next. The
-  // rectangle must lie wholly on the surface, paint writes nothing outside it, and the whole
-  // rectangle counts as painted: one clip test and one damage update for any number of pixels.
+  // the box's top-left pixel and stride the pixels from one row to the next. The box must
+  // lie wholly on the surface, paint writes nothing outside it, and the whole box counts as
+  // painted: one clip test and one damage update for any number of pixels.
   template <typename Paint>
-  void PaintBlock(Rect rect, Paint&& paint) {
-    assert(Holds(rect));
-    paint(pixels_.data() + Index(rect.left, rect.top), static_cast<std::ptrdiff_t>(width_));
-    AddDamage(rect);
+  void PaintBlock(Box box, Paint&& paint) {
+    assert(Holds(box));
+    paint(pixels_.data() + Index(box.left, box.top), static_cast<std::ptrdiff_t>(width_));
+    AddDamage(box);
   }
 
   // Moves the whole rows top..bottom-1 by `distance` rows, down when positive, in one
@@ -72,7 +56,7 @@ class Surface {
 
   // The bounding box of everything painted since the last call; the front end
   // uses it to ask its toolkit to show only what changed.
-  Rect TakeDamage();
+  Box TakeDamage();
 
   friend bool operator==(const Surface& a, const Surface& b) {
     return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
@@ -92,12 +76,12 @@ class Surface {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
-  void AddDamage(Rect rect);
+  void AddDamage(Box box);
 
   int width_;
   int height_;
   std::vector<Pixel> pixels_;
-  Rect damage_;
+  Box damage_;
 };
 
 }  // namespace brusko

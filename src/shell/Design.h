@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/Geometry.h"
+#include "painting/Geometry.h"
 #include "shell/MakerDetails.h"
 #include "shell/ShellTexts.h"
 

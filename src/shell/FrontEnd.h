@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/Display.h"
+#include "painting/Geometry.h"
 #include "painting/Surface.h"
 #include "shell/DropTimer.h"
-#include "shell/Geometry.h"
 
 namespace brusko {
 
@@ -30,7 +30,7 @@ class FrontEnd : public WindowTexts, public TimerDriver {
 
   // Puts on screen what was painted inside these rectangles of Image1's and Image2's
   // surfaces; an empty rectangle means nothing changed there.
-  virtual void ShowPainted(Rect image1, Rect image2) = 0;
+  virtual void ShowPainted(Box image1, Box image2) = 0;
 };
 
 }  // namespace brusko

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "painting/Geometry.h"
 #include "shell/Design.h"
-#include "shell/Geometry.h"
 
 namespace brusko {
 

@@ -164,8 +164,8 @@ void MainWindowCore::GameDisplay::ShowMessage(std::string_view text, std::string
 }
 
 void MainWindowCore::ShowPaintedChanges() {
-  const Rect image1 = image1_.TakeDamage();
-  const Rect image2 = image2_.TakeDamage();
+  const Box image1 = image1_.TakeDamage();
+  const Box image2 = image2_.TakeDamage();
   if (!image1.Empty() || !image2.Empty()) {
     frontEnd_.ShowPainted(image1, image2);
   }

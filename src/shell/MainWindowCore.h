@@ -6,11 +6,11 @@
 #include "game/Display.h"
 #include "game/Game.h"
 #include "game/RandomSource.h"
+#include "painting/Geometry.h"
 #include "painting/Surface.h"
 #include "shell/Design.h"
 #include "shell/DropTimer.h"
 #include "shell/FrontEnd.h"
-#include "shell/Geometry.h"
 #include "shell/Key.h"
 #include "shell/MainMenu.h"
 

@@ -181,7 +181,7 @@ TEST(CellPainting, MatchesTheReferencePainterOnAndAroundEverySurface) {
     Surface noise{size.width, size.height};
     for (int y = 0; y < size.height; ++y) {
       for (int x = 0; x < size.width; ++x) {
-        noise.FillRect({x, y, x + 1, y + 1}, (x * 7919 + y * 104729) & 0xFFFFFF);
+        noise.FillRect({x, y, 1, 1}, (x * 7919 + y * 104729) & 0xFFFFFF);
       }
     }
     noise.TakeDamage();
@@ -230,19 +230,19 @@ TEST(CellDamage, CoversEveryPixelThatChanged) {
     Surface well{WellWidth, WellHeight, Paper};
     const Surface before = well;
     c.paint(well);
-    const Rect damage = well.TakeDamage();
+    const Box damage = well.TakeDamage();
     int outside = 0;
     for (int y = 0; y < WellHeight; ++y) {
       for (int x = 0; x < WellWidth; ++x) {
         const bool changed = well.PixelAt(x, y) != before.PixelAt(x, y);
         const bool covered =
-            x >= damage.left && x < damage.right && y >= damage.top && y < damage.bottom;
+            x >= damage.left && x < damage.Right() && y >= damage.top && y < damage.Bottom();
         outside += changed && !covered ? 1 : 0;
       }
     }
     EXPECT_EQ(outside, 0);
-    EXPECT_TRUE(damage.left >= 0 && damage.top >= 0 && damage.right <= WellWidth &&
-                damage.bottom <= WellHeight);
+    EXPECT_TRUE(damage.left >= 0 && damage.top >= 0 && damage.Right() <= WellWidth &&
+                damage.Bottom() <= WellHeight);
     EXPECT_TRUE(well.TakeDamage().Empty());
   }
 }

@@ -29,9 +29,9 @@ using testing::FullRows;
 using testing::PlayedEvent;
 using testing::SameSurface;
 
-std::string Describe(const Rect& rect) {
-  return "{" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
-         std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "}";
+std::string Describe(const Box& box) {
+  return "{" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
+         std::to_string(box.width) + ", " + std::to_string(box.height) + "}";
 }
 
 // How the landings of a run cleared rows: by count, and whether the rows were adjacent.
@@ -172,8 +172,8 @@ class Lockstep {
     const NullFrontEnd& frontEnd = referee_.FrontEnd();
     ASSERT_TRUE(SameSurface(referee_.Window().Image1(), referenceWell_)) << "the well";
     ASSERT_TRUE(SameSurface(referee_.Window().Image2(), referencePreview_)) << "the preview";
-    const Rect well = referenceWell_.TakeDamage();
-    const Rect preview = referencePreview_.TakeDamage();
+    const Box well = referenceWell_.TakeDamage();
+    const Box preview = referencePreview_.TakeDamage();
     const int shows = frontEnd.paintsShown - paintsShown_;
     paintsShown_ = frontEnd.paintsShown;
     if (well.Empty() && preview.Empty()) {

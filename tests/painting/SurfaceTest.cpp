@@ -1,4 +1,5 @@
-// Fills, lines, clipping, damage and the pixel layout of the raster surface.
+// Fills, clipping, damage and the pixel layout of the raster surface, and the lines of the
+// reference painter on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,13 @@
 #include <utility>
 
 #include "painting/Surface.h"
+#include "support/ReferencePainting.h"
 
 namespace brusko {
 
-// Shows rectangles as numbers in failure messages.
-inline void PrintTo(const Rect& rect, std::ostream* os) {
-  *os << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+// Shows boxes as numbers in failure messages.
+inline void PrintTo(const Box& box, std::ostream* os) {
+  *os << "{" << box.left << ", " << box.top << ", " << box.width << ", " << box.height << "}";
 }
 
 namespace {
@@ -45,14 +47,14 @@ using PixelSet = std::set<std::pair<int, int>>;  // (x, y)
   return ::testing::AssertionFailure() << count << " wrong pixels:" << wrong.str();
 }
 
-bool Contains(const Rect& rect, int x, int y) {
-  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+bool Contains(const Box& box, int x, int y) {
+  return x >= box.left && x < box.Right() && y >= box.top && y < box.Bottom();
 }
 
-PixelSet PixelsOf(const Rect& rect) {
+PixelSet PixelsOf(const Box& box) {
   PixelSet pixels;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
+  for (int y = box.top; y < box.Bottom(); ++y) {
+    for (int x = box.left; x < box.Right(); ++x) {
       pixels.insert({x, y});
     }
   }
@@ -61,8 +63,8 @@ PixelSet PixelsOf(const Rect& rect) {
 
 struct FillCase {
   const char* name;
-  Rect rect;
-  Rect painted;  // empty when nothing may change
+  Box box;
+  Box painted;  // empty when nothing may change
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -76,10 +78,10 @@ TEST_P(FillRectTest, PaintsLeftAndTopEdgesButNotRightAndBottomClippedToTheSurfac
   const FillCase& c = GetParam();
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
 
-  surface.FillRect(c.rect, Ink);
+  surface.FillRect(c.box, Ink);
 
   EXPECT_TRUE(InkedExactly(surface, PixelsOf(c.painted)));
-  const Rect damage = surface.TakeDamage();
+  const Box damage = surface.TakeDamage();
   if (c.painted.Empty()) {
     EXPECT_TRUE(damage.Empty()) << ::testing::PrintToString(damage);
   } else {
@@ -90,17 +92,17 @@ TEST_P(FillRectTest, PaintsLeftAndTopEdgesButNotRightAndBottomClippedToTheSurfac
 INSTANTIATE_TEST_SUITE_P(
     Rects, FillRectTest,
     ::testing::Values(
-        FillCase{"Inside", {2, 1, 5, 4}, {2, 1, 5, 4}},
+        FillCase{"Inside", {2, 1, 3, 3}, {2, 1, 3, 3}},
         FillCase{"OnePixel", {0, 0, 1, 1}, {0, 0, 1, 1}},
         FillCase{"WholeSurface",
                  {0, 0, SurfaceWidth, SurfaceHeight},
                  {0, 0, SurfaceWidth, SurfaceHeight}},
-        FillCase{"OverTopLeft", {-3, -2, 2, 3}, {0, 0, 2, 3}},
-        FillCase{"OverBottomRight", {6, 4, 20, 20}, {6, 4, SurfaceWidth, SurfaceHeight}},
-        FillCase{"OverEverySide", {-10, -10, 100, 100}, {0, 0, SurfaceWidth, SurfaceHeight}},
-        FillCase{"NoWidth", {3, 1, 3, 5}, {}}, FillCase{"Inverted", {5, 4, 2, 1}, {}},
-        FillCase{"RightOfSurface", {SurfaceWidth, 0, SurfaceWidth + 4, SurfaceHeight}, {}},
-        FillCase{"AboveSurface", {0, -4, SurfaceWidth, 0}, {}}),
+        FillCase{"OverTopLeft", {-3, -2, 5, 5}, {0, 0, 2, 3}},
+        FillCase{"OverBottomRight", {6, 4, 14, 16}, {6, 4, SurfaceWidth - 6, SurfaceHeight - 4}},
+        FillCase{"OverEverySide", {-10, -10, 110, 110}, {0, 0, SurfaceWidth, SurfaceHeight}},
+        FillCase{"NoWidth", {3, 1, 0, 4}, {}}, FillCase{"NegativeSize", {5, 4, -3, -3}, {}},
+        FillCase{"RightOfSurface", {SurfaceWidth, 0, 4, SurfaceHeight}, {}},
+        FillCase{"AboveSurface", {0, -4, SurfaceWidth, 4}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LineCase {
@@ -119,17 +121,17 @@ TEST_P(LineTest, PaintsFromTheStartUpToButNotIncludingTheEnd) {
   const LineCase& c = GetParam();
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
 
-  surface.Line(c.x0, c.y0, c.x1, c.y1, Ink);
+  reference::Line(surface, c.x0, c.y0, c.x1, c.y1, Ink);
 
   EXPECT_TRUE(InkedExactly(surface, c.painted));
-  const Rect damage = surface.TakeDamage();
+  const Box damage = surface.TakeDamage();
   for (const auto& [x, y] : c.painted) {
     EXPECT_TRUE(Contains(damage, x, y))
         << "(" << x << ", " << y << ") outside the damage " << ::testing::PrintToString(damage);
   }
   if (!damage.Empty()) {
-    EXPECT_TRUE(damage.left >= 0 && damage.top >= 0 && damage.right <= SurfaceWidth &&
-                damage.bottom <= SurfaceHeight)
+    EXPECT_TRUE(damage.left >= 0 && damage.top >= 0 && damage.Right() <= SurfaceWidth &&
+                damage.Bottom() <= SurfaceHeight)
         << ::testing::PrintToString(damage);
   }
 }
@@ -140,12 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Leftward", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
                       LineCase{"Downward", 3, 0, 3, 4, {{3, 0}, {3, 1}, {3, 2}, {3, 3}}},
                       LineCase{"Upward", 3, 4, 3, 0, {{3, 4}, {3, 3}, {3, 2}, {3, 1}}},
-                      LineCase{"DiagonalDownRight", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
-                      LineCase{"DiagonalUpLeft", 4, 4, 1, 1, {{4, 4}, {3, 3}, {2, 2}}},
                       LineCase{"OneStep", 2, 2, 3, 2, {{2, 2}}},
                       LineCase{"StartIsEnd", 2, 2, 2, 2, {}},
                       LineCase{"ToTheRightEdge", 0, 5, SurfaceWidth, 5,
-                               PixelsOf({0, 5, SurfaceWidth, 6})},
+                               PixelsOf({0, 5, SurfaceWidth, 1})},
                       LineCase{"FromLeftOfSurface", -3, 1, 3, 1, {{0, 1}, {1, 1}, {2, 1}}},
                       LineCase{"FromRightOfSurface", 10, 1, 5, 1, {{7, 1}, {6, 1}}},
                       LineCase{"PastTheBottom", 2, 3, 2, 10, {{2, 3}, {2, 4}, {2, 5}}},
@@ -155,18 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SurfaceDamage, GrowsToCoverEveryPaintUntilTakenThenStartsEmpty) {
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
-  surface.FillRect({1, 1, 3, 2}, Ink);
-  surface.Line(6, 4, 6, 1, Ink);
+  surface.FillRect({1, 1, 2, 1}, Ink);
+  surface.FillRect({6, 2, 1, 3}, Ink);
 
-  const Rect damage = surface.TakeDamage();
+  const Box damage = surface.TakeDamage();
   EXPECT_TRUE(Contains(damage, 1, 1));
   EXPECT_TRUE(Contains(damage, 2, 1));
   EXPECT_TRUE(Contains(damage, 6, 4));
   EXPECT_TRUE(Contains(damage, 6, 2));
 
   EXPECT_TRUE(surface.TakeDamage().Empty());
-  surface.FillRect({4, 5, 5, 6}, Ink);
-  EXPECT_EQ(surface.TakeDamage(), (Rect{4, 5, 5, 6}));
+  surface.FillRect({4, 5, 1, 1}, Ink);
+  EXPECT_EQ(surface.TakeDamage(), (Box{4, 5, 1, 1}));
 }
 
 struct MoveRowsCase {
@@ -187,7 +187,7 @@ TEST_P(MoveRowsTest, MovesWholeRowsAndDropsWhatLeavesTheSurface) {
   // Row y painted in colour y + 1, so each row can be told by its colour.
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
   for (int y = 0; y < SurfaceHeight; ++y) {
-    surface.FillRect({0, y, SurfaceWidth, y + 1}, y + 1);
+    surface.FillRect({0, y, SurfaceWidth, 1}, y + 1);
   }
   surface.TakeDamage();
 
@@ -202,59 +202,63 @@ TEST_P(MoveRowsTest, MovesWholeRowsAndDropsWhatLeavesTheSurface) {
     rows += static_cast<char>('0' + color - 1);
   }
   EXPECT_EQ(rows, c.rows);
-  const Rect damage = surface.TakeDamage();
+  const Box damage = surface.TakeDamage();
   if (c.damageTop == c.damageBottom) {
     EXPECT_TRUE(damage.Empty()) << ::testing::PrintToString(damage);
   } else {
-    EXPECT_EQ(damage, (Rect{0, c.damageTop, SurfaceWidth, c.damageBottom}));
+    EXPECT_EQ(damage, (Box{0, c.damageTop, SurfaceWidth, c.damageBottom - c.damageTop}));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, MoveRowsTest,
-                         ::testing::Values(MoveRowsCase{"DownApart", 0, 2, 3, "012015", 3, 5},
-                                           MoveRowsCase{"DownOverlapping", 1, 5, 1, "011234", 2, 6},
-                                           MoveRowsCase{"UpOverlapping", 2, 5, -1, "023445", 1, 4},
-                                           MoveRowsCase{"PastTheBottom", 3, 6, 2, "012343", 5, 6},
-                                           MoveRowsCase{"FromAboveTheTop", -2, 2, 3, "012015", 3,
-                                                        5},
-                                           MoveRowsCase{"PastTheTop", 0, 3, -2, "212345", 0, 1},
-                                           MoveRowsCase{"NoDistance", 0, 6, 0, "012345", 0, 0},
-                                           MoveRowsCase{"WhollyOff", 0, 3, 6, "012345", 0, 0},
-                                           MoveRowsCase{"NoRows", 3, 3, 1, "012345", 0, 0}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MoveRowsTest,
+    ::testing::Values(MoveRowsCase{"DownApart", 0, 2, 3, "012015", 3, 5},
+                      MoveRowsCase{"DownOverlapping", 1, 5, 1, "011234", 2, 6},
+                      MoveRowsCase{"DownOverlappingUnevenly", 0, 3, 2, "010125", 2, 5},
+                      MoveRowsCase{"UpOverlapping", 2, 5, -1, "023445", 1, 4},
+                      MoveRowsCase{"PastTheBottom", 3, 6, 2, "012343", 5, 6},
+                      MoveRowsCase{"FromAboveTheTop", -2, 2, 3, "012015", 3, 5},
+                      MoveRowsCase{"PastTheTop", 0, 3, -2, "212345", 0, 1},
+                      MoveRowsCase{"NoDistance", 0, 6, 0, "012345", 0, 0},
+                      MoveRowsCase{"WhollyOff", 0, 3, 6, "012345", 0, 0},
+                      MoveRowsCase{"NoRows", 3, 3, 1, "012345", 0, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SurfacePaintBlock, WritesFromTheTopLeftRowByRowAndDamagesTheBlock) {
-  const Rect block{2, 1, 5, 4};
+  const Box block{2, 1, 3, 3};
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
   surface.PaintBlock(block, [&](Surface::Pixel* origin, std::ptrdiff_t stride) {
-    for (int y = 0; y < block.Height(); ++y, origin += stride) {
-      std::fill(origin, origin + block.Width(), Surface::ToPixel(Ink));
+    for (int y = 0; y < block.height; ++y, origin += stride) {
+      std::fill(origin, origin + block.width, Surface::ToPixel(Ink));
     }
   });
   EXPECT_TRUE(InkedExactly(surface, PixelsOf(block)));
   EXPECT_EQ(surface.TakeDamage(), block);
 }
 
-// Whole-block painting is only for blocks that Holds; the rest go by the clipped fills.
-TEST(SurfaceClipTests, HoldsOnlyWhollyOnTouchesWithOnePixelOn) {
+// Whole-block painting goes by Holds, the painting of a block partly on by Clip.
+TEST(SurfaceClipTests, HoldsOnlyWhollyOnClipsToThePixelsOn) {
   const struct {
-    Rect rect;
+    Box box;
     bool holds;
-    bool touches;
-  } cases[] = {
-      {{0, 0, SurfaceWidth, SurfaceHeight}, true, true},
-      {{2, 1, 5, 4}, true, true},
-      {{-1, 0, 1, 1}, false, true},
-      {{SurfaceWidth - 1, SurfaceHeight - 1, SurfaceWidth + 1, SurfaceHeight}, false, true},
-      {{0, -15, 15, 0}, false, false},
-      {{SurfaceWidth, 0, SurfaceWidth + 3, 2}, false, false},
-      {{0, SurfaceHeight, 2, SurfaceHeight + 15}, false, false},
-      {{3, 3, 3, 4}, false, false}};
+    Box clipped;  // empty where no pixel is on the surface
+  } cases[] = {{{0, 0, SurfaceWidth, SurfaceHeight}, true, {0, 0, SurfaceWidth, SurfaceHeight}},
+               {{2, 1, 3, 3}, true, {2, 1, 3, 3}},
+               {{-1, 0, 2, 1}, false, {0, 0, 1, 1}},
+               {{SurfaceWidth - 1, SurfaceHeight - 1, 2, 1},
+                false,
+                {SurfaceWidth - 1, SurfaceHeight - 1, 1, 1}},
+               {{-4, -3, 20, 20}, false, {0, 0, SurfaceWidth, SurfaceHeight}},
+               {{0, -15, 15, 15}, false, {}},
+               {{SurfaceWidth, 0, 3, 2}, false, {}},
+               {{0, SurfaceHeight, 2, 15}, false, {}},
+               {{3, 3, 0, 1}, false, {}},
+               {{3, 3, -2, 2}, false, {}}};
   Surface surface{SurfaceWidth, SurfaceHeight, Paper};
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.rect));
-    EXPECT_EQ(surface.Holds(c.rect), c.holds);
-    EXPECT_EQ(surface.Touches(c.rect), c.touches);
+    SCOPED_TRACE(::testing::PrintToString(c.box));
+    EXPECT_EQ(surface.Holds(c.box), c.holds);
+    EXPECT_EQ(surface.Clip(c.box), c.clipped);
   }
 }
 
@@ -272,7 +276,7 @@ TEST(SurfacePixels, AreWordsFFRRGGBBRowByRowWithoutPadding) {
     EXPECT_EQ(surface.Bits()[0], c.word);
 
     surface.FillRect({0, 0, 3, 2}, Paper);
-    surface.FillRect({1, 1, 2, 2}, c.color);
+    surface.FillRect({1, 1, 1, 1}, c.color);
     EXPECT_EQ(surface.Bits()[4], c.word);  // (1, 1): one row of three, then one pixel
     EXPECT_EQ(surface.Bits()[1], Surface::ToPixel(Paper));
     EXPECT_EQ(surface.PixelAt(1, 1), c.color);

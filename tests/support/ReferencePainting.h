@@ -2,6 +2,8 @@
 // erase and repaint cell by cell: the oracle the fast painting is held to, pixel for pixel.
 #pragma once
 
+#include <cassert>
+
 #include "game/Field.h"
 #include "game/Figures.h"
 #include "painting/CellPainting.h"
@@ -12,24 +14,35 @@ namespace brusko::reference {
 // Every call below names this namespace: the surface would otherwise bring in the fast
 // functions of the same names as well.
 
+// A pen's one-pixel line from (x0, y0) towards (x1, y1), leaving out the end point. Every
+// line of a block runs straight across or down.
+inline void Line(Surface& surface, int x0, int y0, int x1, int y1, TColor color) {
+  assert(x0 == x1 || y0 == y1);
+  if (y0 == y1) {
+    surface.FillRect(x0 <= x1 ? Box{x0, y0, x1 - x0, 1} : Box{x1 + 1, y0, x0 - x1, 1}, color);
+  } else {
+    surface.FillRect(y0 <= y1 ? Box{x0, y0, 1, y1 - y0} : Box{x0, y1 + 1, 1, y0 - y1}, color);
+  }
+}
+
+// A fill and eight lines, each clipped on its own.
 inline void DrawCell(int row, int col, TColor color, Surface& surface) {
-  const int x0 = (col - 1) * CellSize;
-  const int y0 = (row - 1) * CellSize;
-  surface.FillRect({x0 + 2, y0 + 2, x0 + 13, y0 + 13}, color);
-  surface.Line(x0, y0, x0 + 15, y0, clSilver);
-  surface.Line(x0, y0, x0, y0 + 15, clSilver);
-  surface.Line(x0 + 1, y0 + 1, x0 + 13, y0 + 1, clWhite);
-  surface.Line(x0 + 1, y0 + 1, x0 + 1, y0 + 13, clWhite);
-  surface.Line(x0 + 14, y0 + 14, x0, y0 + 14, clBlack);
-  surface.Line(x0 + 14, y0 + 14, x0 + 14, y0, clBlack);
-  surface.Line(x0 + 13, y0 + 13, x0 + 1, y0 + 13, clBlack);
-  surface.Line(x0 + 13, y0 + 13, x0 + 13, y0 + 1, clBlack);
+  const Box cell = CellBox(row, col);
+  const int x0 = cell.left;
+  const int y0 = cell.top;
+  surface.FillRect({x0 + 2, y0 + 2, 11, 11}, color);
+  reference::Line(surface, x0, y0, x0 + CellSize, y0, clSilver);
+  reference::Line(surface, x0, y0, x0, y0 + CellSize, clSilver);
+  reference::Line(surface, x0 + 1, y0 + 1, x0 + 13, y0 + 1, clWhite);
+  reference::Line(surface, x0 + 1, y0 + 1, x0 + 1, y0 + 13, clWhite);
+  reference::Line(surface, x0 + 14, y0 + 14, x0, y0 + 14, clBlack);
+  reference::Line(surface, x0 + 14, y0 + 14, x0 + 14, y0, clBlack);
+  reference::Line(surface, x0 + 13, y0 + 13, x0 + 1, y0 + 13, clBlack);
+  reference::Line(surface, x0 + 13, y0 + 13, x0 + 13, y0 + 1, clBlack);
 }
 
 inline void EraseCell(int row, int col, Surface& well) {
-  const int x0 = (col - 1) * CellSize;
-  const int y0 = (row - 1) * CellSize;
-  well.FillRect({x0, y0, x0 + CellSize, y0 + CellSize}, BackgroundColor);
+  well.FillRect(CellBox(row, col), BackgroundColor);
 }
 
 inline void ClearSurface(Surface& surface) {

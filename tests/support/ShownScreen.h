@@ -20,7 +20,7 @@ class ShownScreen {
   // Starts from the surfaces as they are now, as a window shows them when it first opens.
   ShownScreen(NullFrontEnd& frontEnd, const MainWindowCore& core)
       : core_(core), image1_(Pixels(core.Image1())), image2_(Pixels(core.Image2())) {
-    frontEnd.onShowPainted = [this](Rect image1, Rect image2) {
+    frontEnd.onShowPainted = [this](Box image1, Box image2) {
       Copy(image1, core_.Image1(), image1_);
       Copy(image2, core_.Image2(), image2_);
     };
@@ -44,18 +44,18 @@ class ShownScreen {
     return {surface.Bits(), surface.Bits() + surface.Width() * surface.Height()};
   }
 
-  void Copy(Rect rect, const Surface& from, std::vector<Surface::Pixel>& to) {
-    if (rect.Empty()) {
+  void Copy(Box box, const Surface& from, std::vector<Surface::Pixel>& to) {
+    if (box.Empty()) {
       return;
     }
-    if (rect.left < 0 || rect.top < 0 || rect.right > from.Width() || rect.bottom > from.Height()) {
+    if (!from.Holds(box)) {
       strayRectangle_ = true;
       return;
     }
-    for (int y = rect.top; y < rect.bottom; ++y) {
-      const std::size_t start = static_cast<std::size_t>(y * from.Width() + rect.left);
+    for (int y = box.top; y < box.Bottom(); ++y) {
+      const std::size_t start = static_cast<std::size_t>(y * from.Width() + box.left);
       std::memcpy(&to[start], from.Bits() + start,
-                  static_cast<std::size_t>(rect.Width()) * sizeof(Surface::Pixel));
+                  static_cast<std::size_t>(box.width) * sizeof(Surface::Pixel));
     }
   }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "painting/Geometry.h"
 #include "painting/Surface.h"
-#include "shell/Geometry.h"
 
 namespace brusko::testing {
 

@@ -58,7 +58,7 @@ class NullFrontEnd final : public FrontEnd {
 
   void CloseMainWindow() override { ++closes; }
 
-  void ShowPainted(Rect image1, Rect image2) override {
+  void ShowPainted(Box image1, Box image2) override {
     ++paintsShown;
     lastShownImage1 = image1;
     lastShownImage2 = image2;
@@ -86,9 +86,9 @@ class NullFrontEnd final : public FrontEnd {
   int closes = 0;
 
   int paintsShown = 0;
-  Rect lastShownImage1;
-  Rect lastShownImage2;
-  std::function<void(Rect image1, Rect image2)> onShowPainted;
+  Box lastShownImage1;
+  Box lastShownImage2;
+  std::function<void(Box image1, Box image2)> onShowPainted;
 };
 
 }  // namespace brusko

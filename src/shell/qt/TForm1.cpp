@@ -198,7 +198,7 @@ Point TForm1::ShowAboutBox(Point place) {
   return aboutBox_->ShowModal(place);
 }
 
-void TForm1::ShowPainted(Rect image1, Rect image2) {
+void TForm1::ShowPainted(Box image1, Box image2) {
   image1_->ShowPainted(image1);
   image2_->ShowPainted(image2);
 }

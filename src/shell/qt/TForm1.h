@@ -47,7 +47,7 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   Size AboutBoxFrameSize() const override;
   Point ShowAboutBox(Point place) override;
   void CloseMainWindow() override { close(); }
-  void ShowPainted(Rect image1, Rect image2) override;
+  void ShowPainted(Box image1, Box image2) override;
 
   QTimer timer1_;
   MainWindowCore core_;

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "shell/Geometry.h"
+#include "painting/Geometry.h"
 
 class QPushButton;
 

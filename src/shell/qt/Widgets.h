@@ -48,7 +48,7 @@ class SurfaceView final : public QWidget {
  public:
   // The surface must outlive the view; the view is fixed to the surface's size.
   SurfaceView(const Surface& surface, QWidget* parent);
-  void ShowPainted(Rect rect) { update(rect.left, rect.top, rect.Width(), rect.Height()); }
+  void ShowPainted(Box box) { update(box.left, box.top, box.width, box.height); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

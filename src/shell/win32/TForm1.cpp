@@ -258,12 +258,12 @@ Box TForm1::MainWindowFrame() const {
   return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void TForm1::ShowPainted(Rect image1, Rect image2) {
-  const auto invalidate = [this](Rect painted, const Box& panel, const Box& image) {
+void TForm1::ShowPainted(Box image1, Box image2) {
+  const auto invalidate = [this](Box painted, const Box& panel, const Box& image) {
     if (!painted.Empty()) {
       const Box place = PlaceInside(panel, image);
       const RECT area{place.left + painted.left, place.top + painted.top,
-                      place.left + painted.right, place.top + painted.bottom};
+                      place.left + painted.Right(), place.top + painted.Bottom()};
       InvalidateRect(handle_, &area, FALSE);
     }
   };

@@ -62,7 +62,7 @@ class TForm1 final : private FrontEnd {
   Size AboutBoxFrameSize() const override { return TForm2::FrameSize(); }
   Point ShowAboutBox(Point place) override { return form2_.ShowModal(handle_, place); }
   void CloseMainWindow() override { DestroyWindow(handle_); }
-  void ShowPainted(Rect image1, Rect image2) override;
+  void ShowPainted(Box image1, Box image2) override;
 
   MainWindowCore core_;
   TForm2 form2_;

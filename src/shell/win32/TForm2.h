@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "shell/Geometry.h"
+#include "painting/Geometry.h"
 #include "shell/win32/Gdi.h"
 
 namespace brusko {

@@ -1,9 +1,10 @@
-// Places and sizes in device pixels, shared by the layout and the front ends.
+// Places and sizes in device pixels, shared by the surfaces, the layout and the front ends.
 #pragma once
 
 namespace brusko {
 
-// Left, top, width, height, relative to the parent's client area (or the screen).
+// Left, top, width, height, relative to a surface, the parent's client area or the screen;
+// Right() and Bottom() are the first column and row past the box.
 struct Box {
   int left = 0;
   int top = 0;
@@ -12,6 +13,7 @@ struct Box {
 
   int Right() const { return left + width; }
   int Bottom() const { return top + height; }
+  bool Empty() const { return width <= 0 || height <= 0; }
   friend bool operator==(const Box&, const Box&) = default;
 };
 
