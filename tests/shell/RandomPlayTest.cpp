@@ -33,7 +33,9 @@ const char* NameOf(Action action) {
 class RandomPlay {
  public:
   RandomPlay(std::uint32_t figureSeed, std::uint32_t playerSeed)
-      : figures_(figureSeed), player_(playerSeed) {}
+      // Steadier than the seeded player's default, so that careful games last into the
+      // faster levels.
+      : figures_(figureSeed), player_(playerSeed, 0.2) {}
 
   void Play(int steps) {
     referee_.Start();
@@ -140,8 +142,8 @@ TEST(RandomPlay, KeepsEveryInvariantOverThousandsOfLandings) {
   RecordProperty("abandonedGames", play.AbandonedGames());
   RecordProperty("multiRowLandings", tally.multiRowLandings);
   // Generators differ between standard libraries, so these minimums leave a wide margin
-  // under what the seeds give here: about 2900 landings, 30 ended and 10 abandoned games,
-  // 50 landings that clear several rows, a best score near 1000.
+  // under what the seeds give here: about 3000 landings, 58 ended and 6 abandoned games,
+  // 90 landings that clear several rows, a best score near 1100.
   EXPECT_GE(tally.landings, 2000);
   EXPECT_GE(tally.endedGames, 15);
   EXPECT_GE(play.AbandonedGames(), 2);

@@ -25,10 +25,11 @@ struct Target {
 
 // A careful game builds rows up beside an empty last column while the well has no holes,
 // to clear several rows at once; it lasts long enough to reach the faster levels. A
-// careless game takes any place at all and ends soon, in a ragged well.
+// careless game takes any place at all and ends soon, in a ragged well. The noise, added to
+// the worth of every place, is how far from its best a careful game strays.
 class SeededPlayer {
  public:
-  explicit SeededPlayer(std::uint32_t seed) : engine_(seed) {}
+  explicit SeededPlayer(std::uint32_t seed, double noise = 1.0) : engine_(seed), noise_(noise) {}
 
   void StartGame() { careless_ = Chance(0.15); }
 
@@ -107,7 +108,7 @@ class SeededPlayer {
     return s;
   }
 
-  double Noise() { return std::normal_distribution<double>(0, 1)(engine_); }
+  double Noise() { return std::normal_distribution<double>(0, noise_)(engine_); }
 
   static double Judge(FieldMatrix field, const TFigureCells& cells, int posX, int posY,
                       bool clean) {
@@ -127,6 +128,7 @@ class SeededPlayer {
   }
 
   std::mt19937 engine_;
+  double noise_;
   bool careless_ = false;
 };
 
