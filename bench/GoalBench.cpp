@@ -63,19 +63,19 @@ void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yar
       state, batch, goal, [] {}, work, yardstick);
 }
 
-// The move the goals speak of: the T, high in the well, one row down; backing up without
-// repainting, so every call erases and draws the same eight cells.
+// The move the goals speak of: the T, high in the well, one row down; each call from a
+// copy of the game at the same row, without repainting, so it erases and draws the same
+// eight cells.
 struct MoveDownRig {
   static constexpr int Row = 1;
   static constexpr int Column = 4;
 
   MoveDownRig() {
-    rig.core.NewGame();
+    rig.game.NewGame();
     PlaceFigure(rig.game, TShape, Column, Row);
   }
   void MoveDown() {
-    rig.game.MoveDown();
-    rig.game.State().PosY = Row;
+    FromTheSameState(rig.game, [](Game& game) { game.MoveDown(); });
   }
   // The cells a move repaints: the figure's four where it was, then its four a row lower.
   std::vector<std::pair<int, int>> RepaintedCells() const {
@@ -124,7 +124,8 @@ BENCHMARK(BM_MoveDownToEightCellsInWell);
 void TimeWorstClearing(benchmark::State& state, bool fresh) {
   GameRig t;
   const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(state, t, worst)) {
+  if (!SetUpWorstClearing(t, worst)) {
+    state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }
   MemoryCopies copies;
@@ -135,7 +136,7 @@ void TimeWorstClearing(benchmark::State& state, bool fresh) {
         copyWell);
   } else {
     TimeAgainst(
-        state, 16, 2, [&] { ClearWorstAgain(t, worst); }, copyWell);
+        state, 16, 2, [&] { ClearWorstAgain(t); }, copyWell);
   }
 }
 
