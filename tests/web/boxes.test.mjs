@@ -2,7 +2,8 @@
 // and the menu bar worked by the mouse and by the keyboard.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, labels, openGame, oracle, play, start } from './harness.mjs';
+import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
+         start } from './harness.mjs';
 
 let session;
 before(async () => {
@@ -75,21 +76,13 @@ test('under the about box a running game goes on and takes no keys or menu comma
 
 test('a game can end under the about box, and "Game Over!" opens over it', async () => {
   const seed = 5;
-  let drops = 1;
-  while (!oracle(seed, `${'S'.repeat(drops)}T`).over) {
-    ++drops;
-  }
+  const drops = dropsToGameOver(seed, 'T');
   const { context, page } = await openGame(session.browser, { seed });
   await play(page, 'S'.repeat(drops));
   await page.click('.menu-title:has-text("Справка")');
   await page.click('.menu-item:has-text("О программе")');
   await play(page, 'T');
-  const message = page.locator('.message');
-  await message.waitFor();
-  assert.match(await message.innerText(), /Game Over!/);
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
-  await page.keyboard.press('Enter');
-  assert.equal(await message.count(), 0);
+  await closeGameOver(page, assert);
   assert.equal(await page.locator('.window[data-name="Form2"]').isVisible(), true);
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('.window[data-name="Form2"]').isVisible(), false);

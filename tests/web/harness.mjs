@@ -138,3 +138,22 @@ export async function screenPixels(page, name) {
 
 export const labels = (page) => page.evaluate(() => ['Label1', 'Label2', 'Label3'].map(
   (name) => document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent));
+
+// How many Space drops end the seeded game, with the events in after following the last.
+export function dropsToGameOver(seed, after = '') {
+  let drops = 1;
+  while (!oracle(seed, `${'S'.repeat(drops)}${after}`).over) {
+    ++drops;
+  }
+  return drops;
+}
+
+// Checks the "Game Over!" box with ОК focused, and closes it by Enter.
+export async function closeGameOver(page, assert) {
+  const message = page.locator('.message');
+  await message.waitFor();
+  assert.match(await message.innerText(), /Game Over!/);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
+  await page.keyboard.press('Enter');
+  assert.equal(await message.count(), 0);
+}

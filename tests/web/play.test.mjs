@@ -2,7 +2,8 @@
 // windowless game's account of the same seeded run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, labels, openGame, oracle, play, screenPixels, start } from './harness.mjs';
+import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
+         screenPixels, start } from './harness.mjs';
 
 let session;
 before(async () => {
@@ -67,18 +68,10 @@ for (const scale of [1, 2]) {
 
 test('a game played to its end shows "Game Over!" and then takes no keys', async () => {
   const seed = 5;
-  let drops = 1;
-  while (!oracle(seed, 'S'.repeat(drops)).over) {
-    ++drops;
-  }
+  const drops = dropsToGameOver(seed);
   const { context, page } = await openGame(session.browser, { seed });
   await play(page, 'S'.repeat(drops));
-  const message = page.locator('.message');
-  await message.waitFor();
-  assert.match(await message.innerText(), /Game Over!/);
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
-  await page.keyboard.press('Enter');
-  assert.equal(await message.count(), 0);
+  await closeGameOver(page, assert);
   const events = 'S'.repeat(drops) + 'O';
   await play(page, 'LPRTTS');
   const expected = oracle(seed, `${events}LPRTTS`);
