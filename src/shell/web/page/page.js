@@ -530,8 +530,11 @@
     program = module;
     module._brusko_start(ratio, window.innerWidth, window.innerHeight, seed);
     document.body.dataset.zoom = String(zoom);
+    // The worker fetches every file once more to keep them: after the game is on screen.
+    if ('serviceWorker' in navigator) {
+      requestAnimationFrame(() => setTimeout(() => {
+        navigator.serviceWorker.register('service-worker.js');
+      }));
+    }
   });
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('service-worker.js');
-  }
 })();
