@@ -65,9 +65,12 @@ export function oracle(seed, events) {
 // A page of the game with a seed, its clock in the test's hands: no tick comes until the
 // test lets time pass, so keys and ticks come in the order the test gives them.
 export async function openGame(browser, { seed = 1, scale = 1, width = 800, height = 600,
-                                          query = '' } = {}) {
+                                          query = '', init = null } = {}) {
   const context = await browser.newContext({ deviceScaleFactor: scale,
                                              viewport: { width, height } });
+  if (init !== null) {
+    await context.addInitScript(init);
+  }
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));

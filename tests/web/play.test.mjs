@@ -81,6 +81,31 @@ test('a game played to its end shows "Game Over!" and then takes no keys', async
   await context.close();
 });
 
+test('a move puts only the rectangle it painted on the canvas, not the whole well', async () => {
+  const record = () => {
+    window.puts = [];
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.puts.push({ canvas: this.canvas.dataset.name, width: args[5], height: args[6] });
+      return put.apply(this, args);
+    };
+  };
+  const { context, page } = await openGame(session.browser, { seed: 7, init: record });
+  await play(page, 'TTT');  // the figure comes into view
+  await page.evaluate(() => {
+    window.puts = [];
+  });
+  await play(page, 'LD');
+  const puts = await page.evaluate(() => window.puts);
+  assert.equal(puts.length, 2);
+  for (const put of puts) {
+    // A figure's box is at most four cells of 15 pixels, and a move adds one column or row.
+    assert.equal(put.canvas, 'Image1');
+    assert.ok(put.width <= 75 && put.height <= 75, JSON.stringify(put));
+  }
+  await context.close();
+});
+
 test('the keys of the game never reach the browser, so the page never scrolls', async () => {
   const { context, page } = await openGame(session.browser, { width: 300, height: 200 });
   await page.evaluate(() => {
