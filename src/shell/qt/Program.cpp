@@ -9,12 +9,14 @@
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
+#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
 Program::Program() {
   // Names the X11 window class; the window's title is its own.
   QApplication::setApplicationName(QStringLiteral("brusko"));
+  QApplication::setApplicationVersion(QString::fromUtf8(maker::Version));
   // Lets desktops match the running window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(maker::AppId));
 
@@ -23,6 +25,9 @@ Program::Program() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator_);
   }
+  // The message boxes are top-level windows and so take the application's face, not the
+  // main window's; a minimal system's default face may be a monospace one.
+  QApplication::setFont(FontOf(DialogFont), "QMessageBox");
   form1_.SetAboutBox(&form2_);
 }
 
