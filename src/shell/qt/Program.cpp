@@ -25,8 +25,12 @@ Program::Program() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator_);
   }
-  // The message boxes are top-level windows and so take the application's face, not the
-  // main window's; a minimal system's default face may be a monospace one.
+  // Where Wine's clone of the dialog face is missing or unusable, its stand-in is the face
+  // with Arial's metrics that the package depends on: a minimal system's generic
+  // sans-serif is Liberation Mono. The message boxes are top-level windows, which take the
+  // application's face rather than the main window's, so they are given the dialog face.
+  QFont::insertSubstitution(QString::fromUtf8(DialogFont.family),
+                            QStringLiteral("Liberation Sans"));
   QApplication::setFont(FontOf(DialogFont), "QMessageBox");
   form1_.SetAboutBox(&form2_);
 }
