@@ -47,8 +47,11 @@ foreach(field MajorSubsystemVersion:6 MinorSubsystemVersion:0 MajorOSystemVersio
   endif()
 endforeach()
 
-# The version resource's texts are UTF-16; each value follows its name.
-file(STRINGS "${EXECUTABLE}" texts ENCODING UTF-16LE)
+# The version resource's texts are UTF-16; each value follows its name. Only names and
+# version-like texts are kept: other bytes may read as brackets, which CMake's lists take
+# for quoting.
+file(STRINGS "${EXECUTABLE}" texts ENCODING UTF-16LE
+     REGEX "^(FileVersion|ProductVersion|[0-9]+(\\.[0-9]+)+)$")
 foreach(field FileVersion ProductVersion)
   list(FIND texts ${field} at)
   if(at EQUAL -1)
