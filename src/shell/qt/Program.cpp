@@ -9,12 +9,14 @@
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
+#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
 Program::Program() {
   // Names the X11 window class; the window's title is its own.
   QApplication::setApplicationName(QStringLiteral("brusko"));
+  QApplication::setApplicationVersion(QString::fromUtf8(maker::Version));
   // Lets desktops match the running window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(maker::AppId));
 
@@ -23,6 +25,13 @@ Program::Program() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator_);
   }
+  // Where Wine's clone of the dialog face is missing or unusable, its stand-in is the face
+  // with Arial's metrics that the package depends on: a minimal system's generic
+  // sans-serif is Liberation Mono. The message boxes are top-level windows, which take the
+  // application's face rather than the main window's, so they are given the dialog face.
+  QFont::insertSubstitution(QString::fromUtf8(DialogFont.family),
+                            QStringLiteral("Liberation Sans"));
+  QApplication::setFont(FontOf(DialogFont), "QMessageBox");
   form1_.SetAboutBox(&form2_);
 }
 
