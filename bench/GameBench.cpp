@@ -1,5 +1,5 @@
-// The rules at work on the windowless front end: one move, one turn, the worst row
-// clearing, a new game, and whole games played by a random player.
+// The rules at work on a test display: one move, one turn, the worst row clearing; and on
+// the windowless front end, a new game and whole games played by a random player.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,26 +7,28 @@
 
 #include "GameRig.h"
 #include "shell/Key.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
 
 namespace brusko::bench {
 namespace {
 
+// Every step starts from a copy of the game at the same row, without repainting, so it
+// erases and draws the same cells.
 void BM_MoveDown(benchmark::State& state) {
   GameRig t;
-  t.core.NewGame();
+  t.game.NewGame();
   constexpr int Row = 1;  // high in the well, every block in sight
   PlaceFigure(t.game, static_cast<int>(state.range(0)), 4, Row);
   for (auto _ : state) {
-    t.game.MoveDown();
-    // Back up without repainting, so every step erases and draws the same cells.
-    t.game.State().PosY = Row;
+    FromTheSameState(t.game, [](Game& game) { game.MoveDown(); });
   }
 }
 BENCHMARK(BM_MoveDown)->ArgName("shape")->Arg(SingleBlock)->Arg(TShape)->Arg(Cross);
 
 void BM_RotateFigure(benchmark::State& state) {
   GameRig t;
-  t.core.NewGame();
+  t.game.NewGame();
   PlaceFigure(t.game, static_cast<int>(state.range(0)), 4, 8);
   for (auto _ : state) {
     if (t.game.CanRotate()) {
@@ -37,17 +39,16 @@ void BM_RotateFigure(benchmark::State& state) {
 // The T has four different orientations; the bar of four has two.
 BENCHMARK(BM_RotateFigure)->ArgName("shape")->Arg(TShape)->Arg(BarOfFour);
 
-// The refill of the field (a 960-byte copy) is inside the timed region; BM_CopyFieldMatrix
-// measures it alone.
+// The copy of the game's state, mostly the field, is inside the timed region;
+// BM_CopyFieldMatrix measures the field's copy alone.
 void BM_ClearFullLinesWorst(benchmark::State& state) {
   GameRig t;
-  const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
+  if (!SetUpWorstClearing(t, WorstClearingField())) {
     state.SkipWithError("the prepared field does not clear exactly four rows");
     return;
   }
   for (auto _ : state) {
-    ClearWorstAgain(t, worst);
+    ClearWorstAgain(t);
   }
 }
 BENCHMARK(BM_ClearFullLinesWorst);
@@ -67,15 +68,22 @@ BENCHMARK(BM_CopyFieldMatrix);
 // What every landing pays when no row is full: the scan and the score label.
 void BM_ClearFullLinesNoneFull(benchmark::State& state) {
   GameRig t;
-  t.core.NewGame();
+  t.game.NewGame();
   for (auto _ : state) {
     t.game.ClearFullLines();
   }
 }
 BENCHMARK(BM_ClearFullLinesNoneFull);
 
+// The main window's logic as every front end drives it.
+struct WindowRig {
+  NullFrontEnd frontEnd;
+  SeededRandom random{GameSeed};
+  MainWindowCore core{frontEnd, random};
+};
+
 void BM_NewGame(benchmark::State& state) {
-  GameRig t;
+  WindowRig t;
   for (auto _ : state) {
     t.core.NewGame();
   }
@@ -96,9 +104,9 @@ struct GameTally {
 // figure comes to rest in the spawn row. Shifting by a whole random distance spreads the
 // figures over the well; single random steps would pile them up in the middle and end
 // every game after a dozen figures.
-void PlayRandomGame(GameRig& t, std::mt19937& player, GameTally& tally) {
+void PlayRandomGame(WindowRig& t, std::mt19937& player, GameTally& tally) {
   t.core.NewGame();
-  while (!t.core.IsGameOver()) {
+  while (!t.core.CurrentGame().IsGameOver()) {
     for (int turns = Uniform(player, 0, RotationCount - 1); turns > 0; --turns) {
       t.core.FormKeyDown(Key::Up);
     }
@@ -112,13 +120,14 @@ void PlayRandomGame(GameRig& t, std::mt19937& player, GameTally& tally) {
     t.core.FormKeyDown(Key::Space);
     ++tally.landings;
   }
-  tally.rows += t.game.State().Score / 10;
-  // The front end keeps every box it was asked to show; one game-over box per game.
+  tally.rows += t.core.CurrentGame().State().Score / 10;
+  // The player closes the game-over box, which the front end keeps a note of.
+  t.core.MessageClosed(MessageResult::Ok);
   t.frontEnd.messages.clear();
 }
 
 void BM_RandomGames(benchmark::State& state) {
-  GameRig t;
+  WindowRig t;
   std::mt19937 player(GameSeed + 1);
   GameTally tally;
   for (auto _ : state) {

@@ -1,14 +1,11 @@
-// A game on the windowless front end for the benchmarks, and the fields and figures they
-// set up by hand.
+// The rules on a test display for the benchmarks, and the positions they start from.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "painting/CellPainting.h"
-#include "shell/MainWindowCore.h"
-#include "shell/null/NullFrontEnd.h"
-#include "support/MainWindowCoreTestAccess.h"
+#include "game/Game.h"
+#include "support/TestDisplay.h"
 
 namespace brusko::bench {
 
@@ -21,26 +18,34 @@ inline constexpr int TShape = 3;
 inline constexpr int Cross = 8;
 inline constexpr int BarOfFour = 4;
 
-// The main window's logic as every front end drives it, with its game and well at hand.
+// A game and the surfaces it paints on, the labels and the timer it sets; nothing else.
 struct GameRig {
-  NullFrontEnd frontEnd;
+  testing::TestDisplay display;
   SeededRandom random{GameSeed};
-  MainWindowCore core{frontEnd, random};
-  Game& game = MainWindowCoreTestAccess::GameOf(core);
-  Surface& well = MainWindowCoreTestAccess::Image1Of(core);
+  Game game{display, random};
+  Surface& well = display.Image1();
 };
 
-// Puts a figure at (posX, posY) in the well and paints it, as TakeNextFigure and
-// DrawFigure would, without drawing the next figure.
+// Starts the game again with a figure of the shape, first orientation, at (posX, posY);
+// the well is painted afresh.
 inline void PlaceFigure(Game& game, int shape, int posX, int posY) {
-  GameState& s = game.State();
-  s.CurShape = shape;
-  s.CurRotation = 1;
-  s.CurCells = Figures(shape, 1);
-  s.CurColor = clRed;
-  s.PosX = posX;
-  s.PosY = posY;
-  game.DrawFigure();
+  GameState position = game.State();
+  position.CurShape = shape;
+  position.CurRotation = 1;
+  position.CurCells = Figures(shape, 1);
+  position.CurColor = clRed;
+  position.PosX = posX;
+  position.PosY = posY;
+  game.StartFrom(position);
+}
+
+// Runs act on a copy of the game, so that every run starts from the same state without
+// painting it again: the well keeps what the last run left. The copy (about 1 KB, nearly
+// all of it the field, as BM_CopyFieldMatrix measures alone) is part of every run.
+template <typename Act>
+void FromTheSameState(const Game& game, Act&& act) {
+  Game again = game;
+  act(again);
 }
 
 // Rows 17..20 full under a stack reaching row 1 whose rows each keep one hole: every one of
@@ -59,37 +64,34 @@ inline FieldMatrix WorstClearingField() {
   return field;
 }
 
-// Puts the worst field back with a score of 0, and paints the well from scratch as the
-// field shows it: a grey well, then every block a cell at a time, as the landings did.
+// Starts the rig's game from the worst field with a score of 0: the well painted from
+// scratch as the field shows it, a grey well, then every block a cell at a time, as the
+// landings did. Nothing is left to show.
 inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
-  t.game.State().Field = worst;
-  t.game.State().Score = 0;
-  ClearSurface(t.well);
-  for (int row = 1; row <= FieldBottomRow; ++row) {
-    for (int col = 1; col <= FieldColumns; ++col) {
-      if (worst.Occupied(row, col)) {
-        DrawCell(row, col, worst.At(row, col), t.well);
-      }
-    }
-  }
+  GameState position = t.game.State();
+  position.Field = worst;
+  position.Score = 0;
+  t.game.StartFrom(position);
   t.well.TakeDamage();
 }
 
-// Fills the rig with the worst field, its cells painted; false unless one clearing of it
-// scores exactly four rows.
+// Starts the rig's game from the worst field and clears it once on a copy; false unless
+// that clearing scores exactly four rows.
 inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
-  t.core.NewGame();
+  t.game.NewGame();
   PaintWorstFromScratch(t, worst);
-  t.game.ClearFullLines();
-  return t.game.State().Score == 40;
+  bool four = false;
+  FromTheSameState(t.game, [&](Game& game) {
+    game.ClearFullLines();
+    four = game.State().Score == 40;
+  });
+  return four;
 }
 
-// One worst clearing. Only the field and the score are refilled: the well keeps what the
-// last clearing left, which costs the same to move again as the picture of the worst field.
-inline void ClearWorstAgain(GameRig& t, const FieldMatrix& worst) {
-  t.game.State().Field = worst;
-  t.game.State().Score = 0;
-  t.game.ClearFullLines();
+// One worst clearing, from the worst field again; the well keeps what the last clearing
+// left, which costs the same to move again as the picture of the worst field.
+inline void ClearWorstAgain(const GameRig& t) {
+  FromTheSameState(t.game, [](Game& game) { game.ClearFullLines(); });
 }
 
 }  // namespace brusko::bench

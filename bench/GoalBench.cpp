@@ -63,19 +63,19 @@ void TimeAgainst(benchmark::State& state, int batch, double goal, Work work, Yar
       state, batch, goal, [] {}, work, yardstick);
 }
 
-// The move the goals speak of: the T, high in the well, one row down; backing up without
-// repainting, so every call erases and draws the same eight cells.
+// The move the goals speak of: the T, high in the well, one row down; each call from a
+// copy of the game at the same row, without repainting, so it erases and draws the same
+// eight cells.
 struct MoveDownRig {
   static constexpr int Row = 1;
   static constexpr int Column = 4;
 
   MoveDownRig() {
-    rig.core.NewGame();
+    rig.game.NewGame();
     PlaceFigure(rig.game, TShape, Column, Row);
   }
   void MoveDown() {
-    rig.game.MoveDown();
-    rig.game.State().PosY = Row;
+    FromTheSameState(rig.game, [](Game& game) { game.MoveDown(); });
   }
   // The cells a move repaints: the figure's four where it was, then its four a row lower.
   std::vector<std::pair<int, int>> RepaintedCells() const {
@@ -117,7 +117,11 @@ void BM_MoveDownToEightCellsInWell(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveDownToEightCellsInWell);
 
-void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
+// The worst clearing against a copy of the whole well: again and again on the well the
+// last clearing left, or as a game meets it, right after the landing that filled the rows
+// on a well whose pixels were all painted since the last clearing. Fresh rounds paint the
+// well from scratch, untimed, and then clear it once.
+void TimeWorstClearing(benchmark::State& state, bool fresh) {
   GameRig t;
   const FieldMatrix worst = WorstClearingField();
   if (!SetUpWorstClearing(t, worst)) {
@@ -125,25 +129,24 @@ void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
     return;
   }
   MemoryCopies copies;
-  TimeAgainst(
-      state, 16, 2, [&] { ClearWorstAgain(t, worst); }, [&] { copies.CopyWell(); });
+  const auto copyWell = [&] { copies.CopyWell(); };
+  if (fresh) {
+    TimeAgainst(
+        state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
+        copyWell);
+  } else {
+    TimeAgainst(
+        state, 16, 2, [&] { ClearWorstAgain(t); }, copyWell);
+  }
+}
+
+void BM_ClearFullLinesWorstToWellCopy(benchmark::State& state) {
+  TimeWorstClearing(state, false);
 }
 BENCHMARK(BM_ClearFullLinesWorstToWellCopy);
 
-// The worst clearing as a game meets it: right after the landing that filled the rows, on a
-// well whose pixels were all painted since the last clearing. Each round paints the well
-// from scratch, untimed, and then clears it once.
 void BM_ClearFullLinesWorstFreshToWellCopy(benchmark::State& state) {
-  GameRig t;
-  const FieldMatrix worst = WorstClearingField();
-  if (!SetUpWorstClearing(t, worst)) {
-    state.SkipWithError("the prepared field does not clear exactly four rows");
-    return;
-  }
-  MemoryCopies copies;
-  TimeAgainst(
-      state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
-      [&] { copies.CopyWell(); });
+  TimeWorstClearing(state, true);
 }
 BENCHMARK(BM_ClearFullLinesWorstFreshToWellCopy);
 

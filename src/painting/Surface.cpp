@@ -55,9 +55,9 @@ void Surface::MoveRows(int top, int bottom, int distance) {
     }
   };
   if (distance > 0) {
-    // A memmove down overlapping rows copies backwards, which here took half as long again
-    // as copying forwards. Pieces no taller than the distance, bottom up, never overlap
-    // their sources, and no piece reads a row that an earlier one has written.
+    // One memmove down over overlapping rows copies backwards, which took a fifth longer
+    // than copying forwards (bench/RESULTS.md). Pieces no taller than the distance, bottom
+    // up, never overlap their sources, and none reads a row that an earlier one wrote.
     for (int end = toBottom; end > toTop;) {
       const int start = std::max(end - distance, toTop);
       copy(start - distance, start, end - start);

@@ -45,9 +45,9 @@ class Surface {
     AddDamage(box);
   }
 
-  // Moves the whole rows top..bottom-1 by `distance` rows, down when positive, in one
-  // memmove; rows moved off the surface are dropped, and the rows left behind keep their
-  // pixels. The rows that received pixels count as painted.
+  // Moves the whole rows top..bottom-1 by `distance` rows, down when positive, in plain
+  // memory copies; rows moved off the surface are dropped, and the rows left behind keep
+  // their pixels. The rows that received pixels count as painted.
   void MoveRows(int top, int bottom, int distance);
 
   TColor PixelAt(int x, int y) const;

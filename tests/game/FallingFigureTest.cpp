@@ -84,7 +84,7 @@ TEST_F(TakeNextFigureTest, PlacesByTheLowestBlockRow) {
 }
 
 TEST_F(TakeNextFigureTest, EntersEvenWhenTheWellBelowIsFull) {
-  game_.State().Field = MakeField({{1, "aaaaaaaaaa"}, {2, "bbbbbbbbbb"}});
+  StartFrom(With(MakeField({{1, "aaaaaaaaaa"}, {2, "bbbbbbbbbb"}})));
   random_.QueueFigure(5, 1, 2);
   game_.ChooseNextFigure();
   game_.TakeNextFigure();
@@ -115,20 +115,18 @@ class CanMoveTest : public GameTest, public ::testing::WithParamInterface<CanMov
 
 TEST_P(CanMoveTest, AllowOnlyMovesThatStayInTheWellOnEmptyCells) {
   const CanMoveCase& c = GetParam();
+  FieldMatrix field;
   for (const auto& [row, col] : c.resting) {
-    game_.State().Field.At(row, col) = clOlive;
+    field.At(row, col) = clOlive;
   }
-  PlaceFigure(c.shape, c.rotation, c.posX, c.posY);
+  StartFrom(field, {c.shape, c.rotation, c.posX, c.posY});
   const GameState before = game_.State();
 
   EXPECT_EQ(game_.CanMoveLeft(), c.left) << "left";
   EXPECT_EQ(game_.CanMoveRight(), c.right) << "right";
   EXPECT_EQ(game_.CanMoveDown(), c.down) << "down";
   EXPECT_EQ(game_.CanRotate(), c.rotate) << "turn";
-  // Asking moves nothing.
-  EXPECT_EQ(game_.State().PosX, before.PosX);
-  EXPECT_EQ(game_.State().PosY, before.PosY);
-  EXPECT_EQ(game_.State().CurRotation, before.CurRotation);
+  EXPECT_EQ(game_.State(), before) << "asking moves nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,10 +193,9 @@ class MoveTest : public GameTest, public ::testing::WithParamInterface<MoveCase>
 TEST_P(MoveTest, RepaintsTheFigureInItsNewPlaceAndLeavesTheRestingBlocks) {
   const MoveCase& c = GetParam();
   // Resting blocks close around the figure, to show an erase that strays.
-  game_.State().Field =
-      MakeField({{17, "ab........"}, {18, "cd.....e.f"}, {19, "ghi.jkl.ab"}, {20, "cdefg.hijk"}});
-  PlaceFigure(c.shape, c.rotation, c.posX, c.posY, clNavy);
-  PaintWellFromState();
+  StartFrom(
+      MakeField({{17, "ab........"}, {18, "cd.....e.f"}, {19, "ghi.jkl.ab"}, {20, "cdefg.hijk"}}),
+      {c.shape, c.rotation, c.posX, c.posY, clNavy});
   const FieldMatrix field = game_.State().Field;
 
   switch (c.move) {
@@ -244,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 using HiddenRowsTest = GameTest;
 
 TEST_F(HiddenRowsTest, MovesThereLeaveEveryPixelAsItWas) {
-  PlaceFigure(4, 2, 4, -3);
-  PaintWellFromState();
+  StartFrom(FieldMatrix{}, {4, 2, 4, -3});
   const Surface before = Well();
 
   game_.MoveLeft();
@@ -262,9 +258,8 @@ TEST_F(HiddenRowsTest, MovesThereLeaveEveryPixelAsItWas) {
 using FixFigureTest = GameTest;
 
 TEST_F(FixFigureTest, WritesItsColourUnderEveryBlockAndPaintsNothing) {
-  game_.State().Field = MakeField({{19, "........a."}, {20, "bbbbbbbb.."}});
-  PlaceFigure(7, 3, 9, 18, FigureColors[4]);  // blocks (18,10) (19,10) (20,9) (20,10)
-  PaintWellFromState();
+  // Blocks (18,10) (19,10) (20,9) (20,10).
+  StartFrom(MakeField({{19, "........a."}, {20, "bbbbbbbb.."}}), {7, 3, 9, 18, FigureColors[4]});
   const Surface well = Well();
 
   game_.FixFigure();
@@ -275,7 +270,7 @@ TEST_F(FixFigureTest, WritesItsColourUnderEveryBlockAndPaintsNothing) {
 }
 
 TEST_F(FixFigureTest, WritesIntoTheRowsAboveTheWellToo) {
-  PlaceFigure(4, 2, 4, -2);  // column 5, rows −2..1
+  StartFrom(FieldMatrix{}, {4, 2, 4, -2});  // column 5, rows −2..1
   game_.FixFigure();
   for (int row = -3; row <= 2; ++row) {
     EXPECT_EQ(game_.State().Field.Occupied(row, 5), row >= -2 && row <= 1) << "row " << row;

@@ -104,11 +104,11 @@ TEST(FigureColors, AreTheTwelveColoursInOrderAndAllCountAsOccupied) {
 }
 
 TEST(ChooseNextFigure, DrawsShapeThenOrientationThenColourFromTheFullRanges) {
-  RecordingWindow window;
+  RecordingGame recording;
 
-  window.game.ChooseNextFigure();
+  recording.game.ChooseNextFigure();
 
-  EXPECT_EQ(window.random.calls, (std::vector<int>{ShapeCount, RotationCount, ColorCount}));
+  EXPECT_EQ(recording.random.calls, (std::vector<int>{ShapeCount, RotationCount, ColorCount}));
 }
 
 TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
@@ -125,11 +125,11 @@ TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " orientation " << c.rotation);
-    RecordingWindow window{c.draws};
+    RecordingGame recording{c.draws};
 
-    window.game.ChooseNextFigure();
+    recording.game.ChooseNextFigure();
 
-    const GameState& state = window.game.State();
+    const GameState& state = recording.game.State();
     EXPECT_EQ(state.NextShape, c.shape);
     EXPECT_EQ(state.NextRotation, c.rotation);
     EXPECT_EQ(state.NextColor, c.color);
@@ -138,12 +138,12 @@ TEST(ChooseNextFigure, TurnsTheDrawsIntoTheNextFigure) {
 }
 
 TEST(ChooseNextFigure, CopiesShapeThreeOrientationThreeByteForByte) {
-  RecordingWindow window{{2, 2, 0}};
+  RecordingGame recording{{2, 2, 0}};
 
-  window.game.ChooseNextFigure();
+  recording.game.ChooseNextFigure();
 
   const TFigureCells expected = {{{0, 0, 0, 0}, {1, 1, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 0}}};
-  EXPECT_EQ(window.game.State().NextCells, expected);
+  EXPECT_EQ(recording.game.State().NextCells, expected);
 }
 
 }  // namespace

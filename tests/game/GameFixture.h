@@ -1,4 +1,4 @@
-// A game in a windowless main window with scripted figures, and fields laid out by hand.
+// A game on a test display with scripted figures, started from positions laid out by hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "shell/MainWindowCore.h"
-#include "shell/null/NullFrontEnd.h"
 #include "support/FieldPictures.h"
-#include "support/MainWindowCoreTestAccess.h"
 #include "support/ReferenceRendering.h"
 #include "support/ScriptedRandom.h"
+#include "support/TestDisplay.h"
 
 namespace brusko::testing {
 
@@ -35,49 +33,54 @@ class RecordingRandom final : public RandomSource {
   std::size_t next_ = 0;
 };
 
-// A window whose game draws from a recording random source.
-struct RecordingWindow {
-  explicit RecordingWindow(std::vector<int> answers = {}) : random(std::move(answers)) {}
+// A game that draws from a recording random source.
+struct RecordingGame {
+  explicit RecordingGame(std::vector<int> answers = {}) : random(std::move(answers)) {}
 
-  NullFrontEnd frontEnd;
+  TestDisplay display;
   RecordingRandom random;
-  MainWindowCore core{frontEnd, random};
-  Game& game = MainWindowCoreTestAccess::GameOf(core);
+  Game game{display, random};
+};
+
+// A falling figure for a position; its box's top-left cell at (posX, posY).
+struct Figure {
+  int shape;
+  int rotation;
+  int posX;
+  int posY;
+  TColor color = clRed;
 };
 
 class GameTest : public ::testing::Test {
  protected:
+  // The game as it stands with another field, falling figure or score.
+  GameState With(const FieldMatrix& field) const {
+    GameState position = game_.State();
+    position.Field = field;
+    return position;
+  }
+  GameState With(const FieldMatrix& field, const Figure& figure) const {
+    GameState position = With(field);
+    position.CurShape = figure.shape;
+    position.CurRotation = figure.rotation;
+    position.CurCells = Figures(figure.shape, figure.rotation);
+    position.CurColor = figure.color;
+    position.PosX = figure.posX;
+    position.PosY = figure.posY;
+    return position;
+  }
+
+  // Starts the game there; the well then shows the field and the falling figure.
+  void StartFrom(const GameState& position) { game_.StartFrom(position); }
+  void StartFrom(const FieldMatrix& field, const Figure& figure) { StartFrom(With(field, figure)); }
+
+  Surface& Well() { return display_.Image1(); }
+  Surface& Preview() { return display_.Image2(); }
+
   // Black at first, so a test sees whether the game painted every pixel it should.
-  GameTest() {
-    Well() = Surface{WellWidth, WellHeight, clBlack};
-    Preview() = Surface{PreviewSize, PreviewSize, clBlack};
-  }
-
-  // Sets the falling figure directly; paints nothing.
-  void PlaceFigure(int shape, int rotation, int posX, int posY, TColor color = clRed) {
-    GameState& state = game_.State();
-    state.CurShape = shape;
-    state.CurRotation = rotation;
-    state.CurCells = Figures(shape, rotation);
-    state.CurColor = color;
-    state.PosX = posX;
-    state.PosY = posY;
-  }
-
-  // Paints the well as the game would have left it, so a test starts from a true picture.
-  void PaintWellFromState(bool withFallingFigure = true) {
-    Well() = RenderWell(game_.State(), withFallingFigure);
-  }
-
-  Surface& Well() { return MainWindowCoreTestAccess::Image1Of(core_); }
-  Surface& Preview() { return MainWindowCoreTestAccess::Image2Of(core_); }
-  bool TimerEnabled() const { return core_.Timer1().Enabled(); }
-  int TimerInterval() const { return core_.Timer1().Interval(); }
-
-  NullFrontEnd frontEnd_;
+  TestDisplay display_{clBlack};
   ScriptedRandom random_;
-  MainWindowCore core_{frontEnd_, random_};
-  Game& game_ = MainWindowCoreTestAccess::GameOf(core_);
+  Game game_{display_, random_};
 };
 
 }  // namespace brusko::testing

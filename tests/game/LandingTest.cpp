@@ -31,15 +31,15 @@ class ClearFullLinesTest : public GameTest, public ::testing::WithParamInterface
 
 TEST_P(ClearFullLinesTest, RemovesEachFullRowOnceAndLowersTheRowsAboveIt) {
   const ClearCase& c = GetParam();
-  game_.State().Field = MakeField(c.before);
-  game_.State().Score = 50;
-  PaintWellFromState(false);
+  GameState position = With(MakeField(c.before));
+  position.Score = 50;
+  StartFrom(position);
 
   game_.ClearFullLines();
 
   EXPECT_EQ(FieldPicture(game_.State().Field), FieldPicture(MakeField(c.after)));
   EXPECT_EQ(game_.State().Score, 50 + c.points);
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(50 + c.points));
+  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(50 + c.points));
   EXPECT_TRUE(SameSurface(Well(), RenderWell(game_.State(), false)));
 }
 
@@ -125,15 +125,16 @@ TEST_F(LandFigureTest, RestsTheFigureThenBringsInAndPaintsTheNextOne) {
   EXPECT_TRUE(SameSurface(Preview(), RenderPreview(state)));
   EXPECT_TRUE(SameSurface(Well(), RenderWell(state, true)));
   EXPECT_FALSE(game_.IsGameOver());
-  EXPECT_TRUE(frontEnd_.messages.empty());
-  EXPECT_TRUE(TimerEnabled());
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(0));
+  EXPECT_TRUE(display_.messages.empty());
+  EXPECT_TRUE(display_.timerEnabled);
+  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(0));
 }
 
 struct SpeedCase {
   int scoreBefore;
   int level;
   int interval;
+  bool newLevel;  // reached by the landing's ten points
 };
 
 void PrintTo(const SpeedCase& c, std::ostream* os) {
@@ -145,137 +146,121 @@ class SpeedTest : public GameTest, public ::testing::WithParamInterface<SpeedCas
 TEST_P(SpeedTest, ALandingThatCrossesAThresholdRaisesTheLevelOnce) {
   const SpeedCase& c = GetParam();
   game_.NewGame();
-  ASSERT_EQ(frontEnd_.timerStarts, 1);
-  const int startsAtNewLevel = c.interval == 500 ? 1 : 2;
+  // A single block fills the last gap of row 20.
+  GameState position = With(MakeField({{20, "aaaaaaaaa."}}), {10, 1, 10, 20});
+  position.Score = c.scoreBefore;
+  StartFrom(position);
+  const int countdowns = display_.countdowns;
+  const int countdownsAfter = countdowns + (c.newLevel ? 1 : 0);
   const std::string levelText = "Скорость: " + std::to_string(c.level);
 
-  // A single block fills the last gap of row 20.
-  game_.State().Score = c.scoreBefore;
-  game_.State().Field = MakeField({{20, "aaaaaaaaa."}});
-  PlaceFigure(10, 1, 10, 20);
-  PaintWellFromState();
   game_.LandFigure();
 
   EXPECT_EQ(game_.State().Score, c.scoreBefore + 10);
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), ScoreText(c.scoreBefore + 10));
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), levelText);
-  EXPECT_EQ(TimerInterval(), c.interval);
-  EXPECT_EQ(frontEnd_.timerStarts, startsAtNewLevel);
+  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(c.scoreBefore + 10));
+  EXPECT_EQ(display_.Label(LabelId::Label2), levelText);
+  EXPECT_EQ(display_.timerInterval, c.interval);
+  EXPECT_EQ(display_.countdowns, countdownsAfter);
 
   // The next landing clears nothing and sets the same speed again, which must not
   // restart the countdown.
-  PlaceFigure(10, 1, 1, 20);
+  StartFrom(With(game_.State().Field, {10, 1, 1, 20}));
   game_.LandFigure();
 
   EXPECT_EQ(game_.State().Score, c.scoreBefore + 10);
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), levelText);
-  EXPECT_EQ(TimerInterval(), c.interval);
-  EXPECT_EQ(frontEnd_.timerStarts, startsAtNewLevel);
-  EXPECT_TRUE(TimerEnabled());
+  EXPECT_EQ(display_.Label(LabelId::Label2), levelText);
+  EXPECT_EQ(display_.timerInterval, c.interval);
+  EXPECT_EQ(display_.countdowns, countdownsAfter);
+  EXPECT_TRUE(display_.timerEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, SpeedTest,
-                         ::testing::Values(SpeedCase{280, 1, 500}, SpeedCase{290, 2, 400},
-                                           SpeedCase{980, 2, 400}, SpeedCase{990, 3, 300},
-                                           SpeedCase{2990, 4, 200}, SpeedCase{9990, 5, 100},
-                                           SpeedCase{50000, 5, 100}),
-                         [](const auto& test) {
-                           return "From" + std::to_string(test.param.scoreBefore);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, SpeedTest,
+    ::testing::Values(SpeedCase{280, 1, 500, false}, SpeedCase{290, 2, 400, true},
+                      SpeedCase{980, 2, 400, false}, SpeedCase{990, 3, 300, true},
+                      SpeedCase{2990, 4, 200, true}, SpeedCase{9990, 5, 100, true},
+                      SpeedCase{50000, 5, 100, false}),
+    [](const auto& test) { return "From" + std::to_string(test.param.scoreBefore); });
 
 using GameOverTest = GameTest;
 
 TEST_F(GameOverTest, ABlockRestingInTheSpawnRowEndsTheGameEvenWhenRowsAreCleared) {
   game_.NewGame();
-  game_.State().Score = 100;
-  game_.State().Field =
-      MakeField({{1, ".aaaaaaaaa"}, {2, ".bbbbbbbbb"}, {3, ".ccccccccc"}, {4, "d........."}});
-  PlaceFigure(4, 2, 0, 0, FigureColors[5]);  // upright bar in column 1, rows 0..3
-  PaintWellFromState();
+  // An upright bar in column 1, rows 0..3.
+  GameState position =
+      With(MakeField({{1, ".aaaaaaaaa"}, {2, ".bbbbbbbbb"}, {3, ".ccccccccc"}, {4, "d........."}}),
+           {4, 2, 0, 0, FigureColors[5]});
+  position.Score = 100;
+  StartFrom(position);
   ASSERT_FALSE(game_.CanMoveDown());
-  const GameState before = game_.State();
   const Surface preview = Preview();
-  bool timerOnWhileShown = true;
-  std::string scoreWhileShown;
-  frontEnd_.whileMessageOpen = [&] {
-    timerOnWhileShown = TimerEnabled();
-    scoreWhileShown = frontEnd_.Label(LabelId::Label1);
-  };
 
   game_.LandFigure();
 
-  ASSERT_EQ(frontEnd_.messages.size(), 1u);
-  const ShownMessage& message = frontEnd_.messages[0];
+  ASSERT_EQ(display_.messages.size(), 1u);
+  const AskedMessage& message = display_.messages[0];
   EXPECT_EQ(message.text, "Game Over!");
   EXPECT_EQ(message.caption, "Бруско");
   EXPECT_EQ(message.icon, MessageIcon::Information);
   EXPECT_EQ(message.buttons, MessageButtons::Ok);
-  EXPECT_FALSE(timerOnWhileShown) << "the timer must stop before the box opens";
-  EXPECT_EQ(scoreWhileShown, ScoreText(130));
-  EXPECT_FALSE(TimerEnabled());
+  EXPECT_FALSE(message.timerEnabled) << "the timer must stop before the box opens";
+  EXPECT_EQ(message.labels[0], ScoreText(130));
+  EXPECT_FALSE(display_.timerEnabled);
   EXPECT_TRUE(game_.IsGameOver());
-  EXPECT_TRUE(game_.IsGameOver()) << "asking again changes nothing";
-  EXPECT_EQ(frontEnd_.messages.size(), 1u);
+  EXPECT_EQ(display_.messages.size(), 1u);
 
   // The three rows went, the block in row 0 stays; no new figure came in.
-  const GameState& state = game_.State();
-  EXPECT_EQ(FieldPicture(state.Field),
-            FieldPicture(MakeField({{0, "f........."}, {4, "d........."}})));
-  EXPECT_EQ(state.Score, 130);
-  EXPECT_EQ(state.CurShape, before.CurShape);
-  EXPECT_EQ(state.PosX, before.PosX);
-  EXPECT_EQ(state.PosY, before.PosY);
-  EXPECT_EQ(state.NextShape, before.NextShape);
-  EXPECT_EQ(state.NextRotation, before.NextRotation);
-  EXPECT_EQ(state.NextColor, before.NextColor);
+  GameState expected = position;
+  expected.Field = MakeField({{0, "f........."}, {4, "d........."}});
+  expected.Score = 130;
+  EXPECT_EQ(game_.State(), expected);
   EXPECT_TRUE(SameSurface(Preview(), preview));
-  EXPECT_TRUE(SameSurface(Well(), RenderWell(state, false)));
+  EXPECT_TRUE(SameSurface(Well(), RenderWell(game_.State(), false)));
 }
 
 TEST_F(GameOverTest, AFigureThatCannotLeaveTheHiddenRowsEndsTheGame) {
   random_.QueueFigure(5, 1, 0);
   game_.NewGame();
-  game_.State().Field = MakeField({{1, "...aa....."}});
-  PaintWellFromState();
+  StartFrom(With(MakeField({{1, "...aa....."}})));
   ASSERT_FALSE(game_.CanMoveDown());
 
   game_.LandFigure();
 
   EXPECT_TRUE(game_.IsGameOver());
-  EXPECT_EQ(frontEnd_.messages.size(), 1u);
-  EXPECT_FALSE(TimerEnabled());
+  EXPECT_EQ(display_.messages.size(), 1u);
+  EXPECT_FALSE(display_.timerEnabled);
   EXPECT_EQ(FieldPicture(game_.State().Field),
             FieldPicture(MakeField({{-1, "...aa....."}, {0, "...aa....."}, {1, "...aa....."}})));
 }
 
 TEST(NewGame, SeedsOnceBeforeChoosingTheFirstAndTheNextFigure) {
-  RecordingWindow window;
+  RecordingGame recording;
 
-  window.game.NewGame();
+  recording.game.NewGame();
 
-  EXPECT_EQ(window.random.calls, (std::vector<int>{0, ShapeCount, RotationCount, ColorCount,
-                                                   ShapeCount, RotationCount, ColorCount}));
+  EXPECT_EQ(recording.random.calls, (std::vector<int>{0, ShapeCount, RotationCount, ColorCount,
+                                                      ShapeCount, RotationCount, ColorCount}));
 }
 
 using NewGameTest = GameTest;
 
 TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   game_.NewGame();
-  // Reach level 4, pause, then end the window.game.
-  game_.State().Score = 2990;
-  game_.State().Field = MakeField({{20, "aaaaaaaaa."}});
-  PlaceFigure(10, 1, 10, 20);
-  PaintWellFromState();
+  // Reach level 4, pause, then end the game.
+  GameState position = With(MakeField({{20, "aaaaaaaaa."}}), {10, 1, 10, 20});
+  position.Score = 2990;
+  StartFrom(position);
   game_.LandFigure();
-  ASSERT_EQ(TimerInterval(), 200);
-  frontEnd_.SetLabelText(LabelId::Label3, "Пауза!");
-  game_.State().Field = MakeField({{1, "...a.b.c.d"}, {20, "ab.cd.ef.g"}});
-  PlaceFigure(10, 1, 4, 0);
+  ASSERT_EQ(display_.timerInterval, 200);
+  StartFrom(With(MakeField({{1, "...a.b.c.d"}, {20, "ab.cd.ef.g"}}), {10, 1, 4, 0}));
+  display_.SetLabelText(LabelId::Label3, "Пауза!");
   game_.LandFigure();
   ASSERT_TRUE(game_.IsGameOver());
-  const int startsBefore = frontEnd_.timerStarts;
+  ASSERT_EQ(display_.timerInterval, 200);
+  const int countdownsBefore = display_.countdowns;
   const int seedingsBefore = random_.randomizeCalls;
-  const std::size_t messagesBefore = frontEnd_.messages.size();
+  const std::size_t messagesBefore = display_.messages.size();
+  display_.Blacken();
   random_.QueueFigure(2, 3, 4);
   random_.QueueFigure(9, 2, 6);
 
@@ -285,14 +270,14 @@ TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   EXPECT_FALSE(game_.IsGameOver());
   EXPECT_EQ(state.Field, FieldMatrix{});
   EXPECT_EQ(state.Score, 0);
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label1), "Очки: 0");
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label2), "Скорость: 1");
-  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "");
-  EXPECT_TRUE(TimerEnabled());
-  EXPECT_EQ(TimerInterval(), 500);
-  EXPECT_EQ(frontEnd_.timerStarts, startsBefore + 1);
+  EXPECT_EQ(display_.Label(LabelId::Label1), "Очки: 0");
+  EXPECT_EQ(display_.Label(LabelId::Label2), "Скорость: 1");
+  EXPECT_EQ(display_.Label(LabelId::Label3), "");
+  EXPECT_TRUE(display_.timerEnabled);
+  EXPECT_EQ(display_.timerInterval, 500);
+  EXPECT_EQ(display_.countdowns, countdownsBefore + 1);
   EXPECT_EQ(random_.randomizeCalls, seedingsBefore + 1);
-  EXPECT_EQ(frontEnd_.messages.size(), messagesBefore);
+  EXPECT_EQ(display_.messages.size(), messagesBefore);
   EXPECT_EQ(state.CurShape, 2);
   EXPECT_EQ(state.CurRotation, 3);
   EXPECT_EQ(state.CurColor, FigureColors[4]);
@@ -305,6 +290,74 @@ TEST_F(NewGameTest, AfterAnEndedFastGameStartsAfresh) {
   EXPECT_TRUE(SameSurface(Well(), Surface(WellWidth, WellHeight, clGray)));
   EXPECT_TRUE(SameSurface(Preview(), RenderPreview(state)));
 }
+
+struct StartCase {
+  const char* name;
+  FieldRows field;
+  Figure figure;
+  int score;
+  bool over;
+  const char* speed;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class StartFromTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartFromTest, PaintsAndShowsThePositionAndRunsUnlessItIsOver) {
+  const StartCase& c = GetParam();
+  TestDisplay display{clBlack};  // so that every pixel left unpainted shows
+  display.SetLabelText(LabelId::Label3, "Пауза!");
+  RecordingRandom random;
+  Game game{display, random};
+  GameState position;
+  position.Field = MakeField(c.field);
+  position.CurShape = c.figure.shape;
+  position.CurRotation = c.figure.rotation;
+  position.CurCells = Figures(c.figure.shape, c.figure.rotation);
+  position.CurColor = c.figure.color;
+  position.PosX = c.figure.posX;
+  position.PosY = c.figure.posY;
+  position.NextShape = 9;
+  position.NextRotation = 3;
+  position.NextCells = Figures(9, 3);
+  position.NextColor = FigureColors[7];
+  position.Score = c.score;
+
+  game.StartFrom(position);
+
+  EXPECT_EQ(game.State(), position);
+  EXPECT_EQ(game.IsGameOver(), c.over);
+  // A finished game's last figure lies in the field; it is not painted again on top.
+  EXPECT_TRUE(SameSurface(display.Image1(), RenderWell(position, !c.over)));
+  EXPECT_TRUE(SameSurface(display.Image2(), RenderPreview(position)));
+  EXPECT_EQ(display.Label(LabelId::Label1), ScoreText(c.score));
+  EXPECT_EQ(display.Label(LabelId::Label2), c.speed);
+  EXPECT_EQ(display.Label(LabelId::Label3), "");
+  EXPECT_EQ(display.timerEnabled, !c.over);
+  EXPECT_TRUE(display.messages.empty());
+  EXPECT_TRUE(random.calls.empty()) << "the random source is left where it stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, StartFromTest,
+    ::testing::Values(
+        StartCase{"EmptyWell", {}, {3, 1, 4, -1, FigureColors[2]}, 0, false, "Скорость: 1"},
+        StartCase{"RunningAtLevelThree",
+                  {{18, "ab.....e.f"}, {19, "ghi.jkl.ab"}, {20, "cdefg.hijk"}},
+                  {6, 2, 3, 8, FigureColors[4]},
+                  1230,
+                  false,
+                  "Скорость: 3"},
+        StartCase{"Over",
+                  {{-1, "....a....."}, {0, "...aaa...."}, {1, "b.bbbbbbbb"}, {2, "cccccc.ccc"}},
+                  {3, 3, 4, -2, FigureColors[0]},
+                  40,
+                  true,
+                  "Скорость: 1"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace brusko::testing

@@ -1,16 +1,13 @@
 // The fast painting held to the reference painter: long seeded games played through the
-// main window's handlers, every event replayed by the reference on surfaces of its own,
-// and row clearings of hand-laid fields.
+// main window's handlers under the play referee, every event replayed by the reference on
+// surfaces of its own, and row clearings of hand-laid fields.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,146 +15,24 @@
 
 #include "game/Game.h"
 #include "shell/Key.h"
-#include "shell/MainWindowCore.h"
-#include "shell/null/NullFrontEnd.h"
-#include "support/MainWindowCoreTestAccess.h"
+#include "support/FieldScan.h"
 #include "support/PlayReferee.h"
 #include "support/ReferencePainting.h"
 #include "support/ReferenceRendering.h"
+#include "support/SeededPlayer.h"
+#include "support/TestDisplay.h"
 
 namespace brusko {
 namespace {
 
-using testing::Fits;
+using testing::FullRows;
+using testing::PlayedEvent;
 using testing::SameSurface;
 
 std::string Describe(const Box& box) {
   return "{" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
          std::to_string(box.width) + ", " + std::to_string(box.height) + "}";
 }
-
-std::vector<int> FullRows(const FieldMatrix& field) {
-  std::vector<int> rows;
-  for (int row = 1; row <= FieldBottomRow; ++row) {
-    bool full = true;
-    for (int col = 1; col <= FieldColumns; ++col) {
-      full = full && field.Occupied(row, col);
-    }
-    if (full) {
-      rows.push_back(row);
-    }
-  }
-  return rows;
-}
-
-// The shape of a field's surface, full rows left out as if already cleared.
-struct Surroundings {
-  int heights = 0;  // summed over the columns
-  int holes = 0;    // empty cells with a block above them
-  int ragged = 0;   // height steps between neighbouring columns, the last column left out
-};
-
-Surroundings Survey(const FieldMatrix& field, const std::vector<int>& fullRows) {
-  std::array<bool, FieldBottomRow + 1> full{};
-  for (const int row : fullRows) {
-    full[static_cast<std::size_t>(row)] = true;
-  }
-  Surroundings s;
-  int previous = -1;
-  for (int col = 1; col <= FieldColumns; ++col) {
-    int height = 0;
-    int above = 0;
-    for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
-      if (row >= 1 && full[static_cast<std::size_t>(row)]) {
-        continue;
-      }
-      if (field.Occupied(row, col)) {
-        height = std::max(height, FieldBottomRow + 1 - row);
-        ++above;
-      } else if (above > 0) {
-        ++s.holes;
-      }
-    }
-    s.heights += height;
-    if (col < FieldColumns) {
-      s.ragged += previous < 0 ? 0 : std::abs(height - previous);
-      previous = height;
-    }
-  }
-  return s;
-}
-
-struct Target {
-  int turns = 0;
-  int posX = 4;
-};
-
-// Chooses where each figure comes to rest, with some noise so that no two games go alike.
-// A careful game builds rows up beside an empty last column while the well has no holes,
-// to clear several rows at once. A careless game takes any place at all and ends soon, in
-// a ragged well.
-class Player {
- public:
-  explicit Player(std::uint32_t seed) : engine_(seed) {}
-
-  void StartGame() { careless_ = Chance(0.15); }
-
-  // Only places the figure can reach: turned where it enters, then shifted a column at a
-  // time, then dropped.
-  Target Choose(const GameState& state) {
-    const bool clean = Survey(state.Field, {}).holes == 0;
-    Target best;
-    double bestValue = -1e18;
-    int rotation = state.CurRotation;
-    for (int turns = 0; turns < RotationCount; ++turns) {
-      const TFigureCells& cells = Figures(state.CurShape, rotation);
-      if (!Fits(state.Field, cells, state.PosX, state.PosY)) {
-        break;
-      }
-      for (const int step : {-1, 1}) {
-        for (int posX = state.PosX; Fits(state.Field, cells, posX, state.PosY); posX += step) {
-          int posY = state.PosY;
-          while (Fits(state.Field, cells, posX, posY + 1)) {
-            ++posY;
-          }
-          const double value =
-              (careless_ ? 0.0 : Judge(state.Field, cells, posX, posY, clean)) + Noise();
-          if (value > bestValue) {
-            bestValue = value;
-            best = {turns, posX};
-          }
-        }
-      }
-      rotation = NextRotationAfter(rotation);
-    }
-    return best;
-  }
-
-  bool Chance(double p) { return std::bernoulli_distribution(p)(engine_); }
-
- private:
-  double Noise() { return std::normal_distribution<double>(0, 1)(engine_); }
-
-  static double Judge(FieldMatrix field, const TFigureCells& cells, int posX, int posY,
-                      bool clean) {
-    bool hidden = false;
-    bool inLastColumn = false;
-    ForEachBlock(cells, [&](int i, int j) {
-      field.At(posY + i - 1, posX + j - 1) = clRed;
-      hidden = hidden || posY + i - 1 <= SpawnRow;
-      inLastColumn = inLastColumn || posX + j - 1 == FieldColumns;
-    });
-    const std::vector<int> full = FullRows(field);
-    const Surroundings s = Survey(field, full);
-    constexpr std::array<double, 6> ForRows{0, 1, 6, 20, 60, 60};
-    const bool spoilsTheLastColumn = clean && inLastColumn && full.size() < 2;
-    return ForRows[std::min<std::size_t>(full.size(), 5)] + (hidden ? -500.0 : 0.0) +
-           (spoilsTheLastColumn ? -6.0 : 0.0) - 0.3 * s.heights - 7.0 * s.holes - 0.5 * s.ragged;
-  }
-
-  std::mt19937 engine_;
-  bool careless_ = false;
-};
 
 // How the landings of a run cleared rows: by count, and whether the rows were adjacent.
 struct ClearTally {
@@ -180,133 +55,103 @@ void PrintTo(const ClearTally& t, std::ostream* os) {
       << ", apart 2:" << t.apart[2] << " 3:" << t.apart[3];
 }
 
-// The game as the front end drives it, and the reference surfaces beside it. Each event is
-// sent to the main window, then its painting is replayed by the reference from the states
-// before and after it, and both surfaces and what the front end was shown must match.
+// The game as the front end drives it, judged by the play referee, and the reference
+// surfaces beside it. After each event the referee has found right, its painting is replayed
+// by the reference from the states before and after it, and both surfaces and what the
+// front end was shown must match.
 class Lockstep {
  public:
-  explicit Lockstep(std::uint32_t seed) : random_(seed), player_(seed + 1) {}
+  explicit Lockstep(std::uint32_t seed) : random_(seed), player_(seed + 1) {
+    referee_.afterEvent = [this](const PlayedEvent& event) { Replay(event); };
+  }
 
   void Play(int landings) {
     player_.StartGame();
-    core_.NewGame();
-    reference::ClearSurface(referenceWell_);
-    ShowNewFigure("first game");
-    while (tally_.landings < landings && !::testing::Test::HasFatalFailure()) {
+    referee_.Start();
+    while (tally_.landings < landings && Going()) {
       PlayFigure();
-      if (core_.IsGameOver()) {
-        NewGame();
+      if (referee_.GameOf().IsGameOver() && Going()) {
+        player_.StartGame();
+        referee_.New(MessageResult::Yes);
       }
     }
+    EXPECT_TRUE(referee_.Verdict());
   }
 
   const ClearTally& Tally() const { return tally_; }
 
  private:
-  const GameState& State() const { return MainWindowCoreTestAccess::StateOf(core_); }
+  const GameState& State() const { return referee_.State(); }
+  bool Going() const { return !::testing::Test::HasFatalFailure() && referee_.Verdict(); }
 
   void PlayFigure() {
-    const Target target = player_.Choose(State());
+    const testing::Target target = player_.Choose(State());
     for (int k = 0; k < target.turns; ++k) {
-      Move(Key::Up, "turn");
+      referee_.Press(Key::Up);
     }
-    while (State().PosX != target.posX && !::testing::Test::HasFatalFailure()) {
+    while (State().PosX != target.posX && Going()) {
       const int posX = State().PosX;
-      Move(target.posX < posX ? Key::Left : Key::Right, "shift");
+      referee_.Press(target.posX < posX ? Key::Left : Key::Right);
       if (State().PosX == posX) {
         break;
       }
     }
     if (player_.Chance(0.5)) {
-      Drop();
+      referee_.Press(Key::Space);
       return;
     }
     // Row by row, on ticks and on the Down key, now and then sliding aside and back.
     const int landingsBefore = tally_.landings;
-    while (tally_.landings == landingsBefore && !::testing::Test::HasFatalFailure()) {
+    while (tally_.landings == landingsBefore && Going()) {
       if (player_.Chance(0.1)) {
         const bool left = player_.Chance(0.5);
-        Move(left ? Key::Left : Key::Right, "slide");
-        Move(left ? Key::Right : Key::Left, "slide back");
+        referee_.Press(left ? Key::Left : Key::Right);
+        referee_.Press(left ? Key::Right : Key::Left);
+      } else if (player_.Chance(0.5)) {
+        referee_.Tick();
       } else {
-        StepDown(player_.Chance(0.5));
+        referee_.Press(Key::Down);
       }
     }
   }
 
-  // From the menu, answering Yes, whether or not the game is over.
-  void NewGame() {
-    player_.StartGame();
-    frontEnd_.answers.push_back(MessageResult::Yes);
-    core_.mnuNewClick();
-    frontEnd_.messages.clear();
-    reference::ClearSurface(referenceWell_);
-    ShowNewFigure("new game");
-  }
-
-  void Move(Key key, const char* event) {
-    const GameState before = State();
-    core_.FormKeyDown(key);
+  // What the event painted, the plain way: a new game clears the well; a landing lowers
+  // the figure row by row to where it rests, fixes it, clears the full rows and brings in
+  // the next figure; any other move erases the figure and draws it again.
+  void Replay(const PlayedEvent& event) {
+    const GameState& before = event.before;
     const GameState& after = State();
-    if (after.PosX != before.PosX || after.PosY != before.PosY ||
-        after.CurCells != before.CurCells) {
+    if (event.newGame) {
+      reference::ClearSurface(referenceWell_);
+      ShowNewFigure();
+    } else if (event.landing) {
+      const int restsAt = event.landing->posY;
+      for (int posY = before.PosY; posY < restsAt; ++posY) {
+        reference::EraseFigure(before.CurCells, before.PosX, posY, referenceWell_);
+        reference::DrawFigure(before.CurCells, before.PosX, posY + 1, before.CurColor,
+                              referenceWell_);
+      }
+      FieldMatrix field = before.Field;
+      ForEachBlock(before.CurCells, [&](int i, int j) {
+        field.At(restsAt + i - 1, before.PosX + j - 1) = before.CurColor;
+      });
+      Count(field);
+      reference::ClearFullLines(field, referenceWell_);
+      if (!referee_.GameOf().IsGameOver()) {
+        ShowNewFigure();
+      }
+    } else if (after.PosX != before.PosX || after.PosY != before.PosY ||
+               after.CurCells != before.CurCells) {
       reference::EraseFigure(before.CurCells, before.PosX, before.PosY, referenceWell_);
       reference::DrawFigure(after.CurCells, after.PosX, after.PosY, after.CurColor, referenceWell_);
     }
-    Check(event);
+    Check(event.name);
   }
 
-  void StepDown(bool tick) {
-    const GameState before = State();
-    if (tick) {
-      core_.Timer1Timer();
-    } else {
-      core_.FormKeyDown(Key::Down);
-    }
-    if (Fits(before.Field, before.CurCells, before.PosX, before.PosY + 1)) {
-      LowerFigure(before, before.PosY);
-      Check(tick ? "tick" : "down");
-    } else {
-      Land(before, before.PosY, tick ? "landing on a tick" : "landing on down");
-    }
-  }
-
-  void Drop() {
-    const GameState before = State();
-    core_.FormKeyDown(Key::Space);
-    int posY = before.PosY;
-    while (Fits(before.Field, before.CurCells, before.PosX, posY + 1)) {
-      LowerFigure(before, posY++);
-    }
-    Land(before, posY, "drop");
-  }
-
-  void LowerFigure(const GameState& before, int posY) {
-    reference::EraseFigure(before.CurCells, before.PosX, posY, referenceWell_);
-    reference::DrawFigure(before.CurCells, before.PosX, posY + 1, before.CurColor, referenceWell_);
-  }
-
-  void Land(const GameState& before, int posY, const char* event) {
-    FieldMatrix field = before.Field;
-    ForEachBlock(before.CurCells, [&](int i, int j) {
-      field.At(posY + i - 1, before.PosX + j - 1) = before.CurColor;
-    });
-    Count(field);
-    const int lines = reference::ClearFullLines(field, referenceWell_);
-    EXPECT_TRUE(field == State().Field) << "the field after the " << event;
-    EXPECT_EQ(State().Score, before.Score + 10 * lines) << "the score after the " << event;
-    if (core_.IsGameOver()) {
-      Check(event);
-      return;
-    }
-    ShowNewFigure(event);
-  }
-
-  void ShowNewFigure(const char* event) {
+  void ShowNewFigure() {
     const GameState& after = State();
     reference::ShowNextFigure(after.NextCells, after.NextColor, referencePreview_);
     reference::DrawFigure(after.CurCells, after.PosX, after.PosY, after.CurColor, referenceWell_);
-    Check(event);
   }
 
   void Count(const FieldMatrix& field) {
@@ -318,32 +163,32 @@ class Lockstep {
     }
   }
 
-  // After every event: the same pixels on both surfaces, and the front end shown exactly
-  // the damage the reference painting left, once, or not at all when it painted nothing.
+  // The same pixels on both surfaces, and the front end shown exactly the damage the
+  // reference painting left, once, or not at all when it painted nothing.
   void Check(const char* event) {
     ++events_;
     SCOPED_TRACE(::testing::Message()
                  << "event " << events_ << " (" << event << "), landing " << tally_.landings);
-    ASSERT_TRUE(SameSurface(core_.Image1(), referenceWell_)) << "the well";
-    ASSERT_TRUE(SameSurface(core_.Image2(), referencePreview_)) << "the preview";
+    const NullFrontEnd& frontEnd = referee_.FrontEnd();
+    ASSERT_TRUE(SameSurface(referee_.Window().Image1(), referenceWell_)) << "the well";
+    ASSERT_TRUE(SameSurface(referee_.Window().Image2(), referencePreview_)) << "the preview";
     const Box well = referenceWell_.TakeDamage();
     const Box preview = referencePreview_.TakeDamage();
-    const int shows = frontEnd_.paintsShown - paintsShown_;
-    paintsShown_ = frontEnd_.paintsShown;
+    const int shows = frontEnd.paintsShown - paintsShown_;
+    paintsShown_ = frontEnd.paintsShown;
     if (well.Empty() && preview.Empty()) {
-      ASSERT_EQ(shows, 0) << "shown " << Describe(frontEnd_.lastShownImage1) << " and "
-                          << Describe(frontEnd_.lastShownImage2) << " when nothing was painted";
+      ASSERT_EQ(shows, 0) << "shown " << Describe(frontEnd.lastShownImage1) << " and "
+                          << Describe(frontEnd.lastShownImage2) << " when nothing was painted";
       return;
     }
     ASSERT_EQ(shows, 1);
-    ASSERT_EQ(Describe(frontEnd_.lastShownImage1), Describe(well)) << "the well's damage";
-    ASSERT_EQ(Describe(frontEnd_.lastShownImage2), Describe(preview)) << "the preview's damage";
+    ASSERT_EQ(Describe(frontEnd.lastShownImage1), Describe(well)) << "the well's damage";
+    ASSERT_EQ(Describe(frontEnd.lastShownImage2), Describe(preview)) << "the preview's damage";
   }
 
-  NullFrontEnd frontEnd_;
   SeededRandom random_;
-  MainWindowCore core_{frontEnd_, random_};
-  Player player_;
+  testing::PlayReferee referee_{random_};
+  testing::SeededPlayer player_;
   Surface referenceWell_{WellWidth, WellHeight, BackgroundColor};
   Surface referencePreview_{PreviewSize, PreviewSize, BackgroundColor};
   int paintsShown_ = 0;
@@ -413,37 +258,30 @@ std::vector<std::pair<int, std::string_view>> EveryRowFull() {
 class ClearFullLinesLockstep : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(ClearFullLinesLockstep, LeavesTheFieldTheWellAndTheDamageOfTheReference) {
-  NullFrontEnd frontEnd;
+  testing::TestDisplay display;
   SeededRandom random{7};
-  MainWindowCore core{frontEnd, random};
-  core.NewGame();
-  GameState& state = MainWindowCoreTestAccess::StateOf(core);
-  Surface& well = MainWindowCoreTestAccess::Image1Of(core);
-  state.Field.Clear();
+  Game game{display, random};
+  game.NewGame();
+  GameState position = game.State();
+  position.Field.Clear();
   for (const auto& [row, cells] : GetParam().rows) {
     for (int col = 1; col <= FieldColumns; ++col) {
       if (cells[static_cast<std::size_t>(col - 1)] == '#') {
-        state.Field.At(row, col) = FigureColors[static_cast<std::size_t>(row * 3 + col) % 12];
+        position.Field.At(row, col) = FigureColors[static_cast<std::size_t>(row * 3 + col) % 12];
       }
     }
   }
-  // The well as play would have painted it.
-  reference::ClearSurface(well);
-  for (int row = 1; row <= FieldBottomRow; ++row) {
-    for (int col = 1; col <= FieldColumns; ++col) {
-      if (state.Field.Occupied(row, col)) {
-        reference::DrawCell(row, col, state.Field.At(row, col), well);
-      }
-    }
-  }
+  // The well as play would have painted it; the falling figure is still out of sight.
+  game.StartFrom(position);
+  Surface& well = display.Image1();
   well.TakeDamage();
-  FieldMatrix referenceField = state.Field;
+  FieldMatrix referenceField = position.Field;
   Surface referenceWell = well;
 
-  MainWindowCoreTestAccess::GameOf(core).ClearFullLines();
+  game.ClearFullLines();
   reference::ClearFullLines(referenceField, referenceWell);
 
-  EXPECT_TRUE(state.Field == referenceField);
+  EXPECT_TRUE(game.State().Field == referenceField);
   EXPECT_TRUE(SameSurface(well, referenceWell));
   EXPECT_EQ(Describe(well.TakeDamage()), Describe(referenceWell.TakeDamage()));
 }

@@ -1,27 +1,72 @@
-// The designed elements: the about box's contact lines, the bevel and etched-line strokes.
+// The designed elements: the menu bar, the bevel and etched-line strokes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/Design.h"
-#include "shell/MakerDetails.h"
+#include "shell/MainMenu.h"
 
 namespace brusko {
 namespace {
 
-TEST(ContactLinesTest, FiveLinesWithNoSpaceAfterTheEmailColon) {
-  EXPECT_EQ(maker::ContactLines, "Разработчик - " + std::string(maker::Name) +
-                                     "\n"
-                                     "\n"
-                                     "URL: " +
-                                     std::string(maker::Url) +
-                                     "\n"
-                                     "\n"
-                                     "E-mail:" +
-                                     std::string(maker::Email));
+// Whatever the toolkit, a menu bar built from the table must work from the keyboard: one
+// access key on every item and menu, none twice where they are chosen among, each command
+// on one item, F2 on New alone, and the menu at the right end last.
+TEST(MainMenuTest, AccessKeysCommandsAndShortcutsAsAKeyboardUserFindsThem) {
+  // What follows the ampersand: one letter, in UTF-8 one to four bytes.
+  const auto accessKey = [](std::string_view text) {
+    const std::size_t amp = text.find('&');
+    if (amp == std::string_view::npos || text.find('&', amp + 1) != std::string_view::npos ||
+        amp + 1 >= text.size()) {
+      return std::string();
+    }
+    std::size_t end = amp + 2;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+      ++end;
+    }
+    return std::string(text.substr(amp + 1, end - amp - 1));
+  };
+  std::set<std::string_view> names;
+  std::set<std::string> menuKeys;
+  std::map<Command, std::vector<int>> commands;  // the function keys of each command's items
+  int atRightEnd = 0;
+  for (std::size_t m = 0; m < MainMenu.size(); ++m) {
+    const MenuDesign& menu = MainMenu[m];
+    SCOPED_TRACE(std::string(menu.name));
+    EXPECT_TRUE(names.insert(menu.name).second) << "a second element of this name";
+    const std::string key = accessKey(menu.text);
+    EXPECT_FALSE(key.empty()) << "no single access key in " << menu.text;
+    EXPECT_TRUE(menuKeys.insert(key).second) << "access key " << key << " twice on the bar";
+    if (menu.atRightEnd) {
+      ++atRightEnd;
+      EXPECT_EQ(m, MainMenu.size() - 1) << "a menu after the one at the right end";
+    }
+    ASSERT_FALSE(menu.items.empty());
+    EXPECT_FALSE(menu.items.front().IsSeparator());
+    EXPECT_FALSE(menu.items.back().IsSeparator());
+    std::set<std::string> itemKeys;
+    for (const MenuItemDesign& item : menu.items) {
+      SCOPED_TRACE(std::string(item.name));
+      EXPECT_TRUE(names.insert(item.name).second) << "a second element of this name";
+      if (item.IsSeparator()) {
+        continue;
+      }
+      const std::string itemKey = accessKey(item.text);
+      EXPECT_FALSE(itemKey.empty()) << "no single access key in " << item.text;
+      EXPECT_TRUE(itemKeys.insert(itemKey).second) << "access key " << itemKey << " twice";
+      commands[item.command].push_back(item.functionKey);
+    }
+  }
+  EXPECT_EQ(atRightEnd, 1);
+  const std::map<Command, std::vector<int>> expected{
+      {Command::New, {2}}, {Command::Exit, {0}}, {Command::About, {0}}};
+  EXPECT_EQ(commands, expected);
 }
 
 // Strokes painted in their order on a grid of letters: W for the highlight, G for the

@@ -1,6 +1,7 @@
 // The main window's boxes and outer size, the menu bar height and the about box's place.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,34 @@ TEST(LayOutMainWindowTest, EveryBoxForAnEighteenPixelMenuBar) {
   EXPECT_EQ(l.Label3.left, 169);
   EXPECT_EQ(l.Label3.top, 133);
   EXPECT_EQ(l.Outer, (Size{261, 365}));
+}
+
+// Parents first, so a front end can build the window in one pass over the table; each
+// element where the layout puts it, inside its parent, under a name of its own.
+TEST(MainWindowElementsTest, ParentsFirstEachInsideItsParentWhereTheLayoutPutsIt) {
+  for (const int menuHeight : {-18, -40}) {
+    SCOPED_TRACE(::testing::Message() << "menu height " << menuHeight);
+    const MainWindowLayout l = LayOutMainWindow(menuHeight);
+    const std::map<std::string_view, Box> layoutBoxes{
+        {"Panel1", l.Panel1}, {"Image1", l.Image1}, {"Panel2", l.Panel2}, {"Image2", l.Image2},
+        {"Label1", l.Label1}, {"Label2", l.Label2}, {"Label3", l.Label3}};
+    std::map<std::string_view, Box> built;
+    for (const ElementDesign& e : MainWindowElements(l)) {
+      SCOPED_TRACE(std::string(e.name));
+      EXPECT_FALSE(built.contains(e.name)) << "a second element of this name";
+      ASSERT_TRUE(layoutBoxes.contains(e.name)) << "an element the layout does not place";
+      EXPECT_EQ(e.box, layoutBoxes.at(e.name));
+      if (e.parent != MainWindowName) {
+        ASSERT_TRUE(built.contains(e.parent)) << "its parent " << e.parent << " comes later";
+        const Box parent = built.at(e.parent);
+        EXPECT_TRUE(e.box.left >= 0 && e.box.top >= 0 && e.box.Right() <= parent.width &&
+                    e.box.Bottom() <= parent.height)
+            << "sticks out of " << e.parent;
+      }
+      built.emplace(e.name, e.box);
+    }
+    EXPECT_EQ(built.size(), layoutBoxes.size());
+  }
 }
 
 struct MenuHeightCase {

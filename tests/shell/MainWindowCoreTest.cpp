@@ -9,13 +9,16 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
 #include "painting/CellPainting.h"
+#include "shell/Layout.h"
+#include "shell/MainMenu.h"
 #include "shell/MainWindowCore.h"
 #include "shell/null/NullFrontEnd.h"
-#include "support/MainWindowCoreTestAccess.h"
+#include "support/FieldPictures.h"
 #include "support/ScriptedRandom.h"
 #include "support/ShownScreen.h"
 
@@ -72,12 +75,7 @@ constexpr TColor BlockColor = clWhite;
 
 // What a key or command could change, to prove that it changed nothing.
 struct Snapshot {
-  FieldMatrix field;
-  int shape = 0;
-  int rotation = 0;
-  int posX = 0;
-  int posY = 0;
-  std::int32_t score = 0;
+  GameState state;
   std::array<std::string, 3> labels;
   bool timerEnabled = false;
   int timerStarts = 0;
@@ -85,6 +83,8 @@ struct Snapshot {
   std::size_t messages = 0;
   int paintsShown = 0;
   std::size_t aboutShows = 0;
+  int closes = 0;
+  bool boxOpen = false;
   Surface well{1, 1};
   Surface preview{1, 1};
 };
@@ -98,36 +98,63 @@ class MainWindowCoreTest : public ::testing::Test {
     core_.NewGame();
   }
 
-  GameState& State() { return game_.State(); }
+  const GameState& State() const { return core_.CurrentGame().State(); }
   bool TimerEnabled() const { return core_.Timer1().Enabled(); }
 
-  // What a test paints by hand is put on screen at once, as if it had always been there,
-  // so that it neither shows up in nor hides the next event's painting.
-  void ShowSetUp() {
-    frontEnd_.ShowPainted(MainWindowCoreTestAccess::Image1Of(core_).TakeDamage(),
-                          MainWindowCoreTestAccess::Image2Of(core_).TakeDamage());
-  }
-
-  // Moves the falling figure the way the game does, erasing and repainting it.
+  // The game goes on from the position as it stands with the falling figure elsewhere.
+  // The window shows the new picture at once, so that it neither shows up in nor hides the
+  // next event's painting.
   void PlaceFigure(int posX, int posY) {
-    game_.EraseFigure();
-    State().PosX = posX;
-    State().PosY = posY;
-    game_.DrawFigure();
-    ShowSetUp();
+    GameState position = State();
+    position.PosX = posX;
+    position.PosY = posY;
+    core_.StartFrom(position);
   }
 
-  void AddBlock(int row, int col) {
-    State().Field.At(row, col) = BlockColor;
-    DrawCell(row, col, BlockColor, MainWindowCoreTestAccess::Image1Of(core_));
-    ShowSetUp();
+  // The same with resting blocks added, as (row, column).
+  void AddBlocks(const std::vector<std::pair<int, int>>& blocks) {
+    GameState position = State();
+    for (const auto& [row, col] : blocks) {
+      position.Field.At(row, col) = BlockColor;
+    }
+    core_.StartFrom(position);
   }
+  void AddBlock(int row, int col) { AddBlocks({{row, col}}); }
 
   // A column under the T's middle block: the next tick rests it in the spawn row.
   void BuildColumnUnderTheFigure() {
+    std::vector<std::pair<int, int>> column;
     for (int row = 1; row <= FieldBottomRow; ++row) {
-      AddBlock(row, 5);
+      column.emplace_back(row, 5);
     }
+    AddBlocks(column);
+  }
+
+  // An upright bar in column 1, rows 0..3, on a block in row 4: on the next tick it
+  // completes rows 1..3 and comes to rest with its top block in the spawn row.
+  void SetUpALastLandingThatClearsRows() {
+    GameState position = State();
+    for (int row = 1; row <= 3; ++row) {
+      for (int col = 2; col <= FieldColumns; ++col) {
+        position.Field.At(row, col) = BlockColor;
+      }
+    }
+    position.Field.At(4, 1) = BlockColor;
+    position.CurShape = 4;
+    position.CurRotation = 2;
+    position.CurCells = Figures(4, 2);
+    position.PosX = 0;
+    position.PosY = 0;
+    core_.StartFrom(position);
+  }
+
+  // The game ends on the next tick, and "Game Over!" opens.
+  void EndTheGame() {
+    BuildColumnUnderTheFigure();
+    core_.Timer1Timer();
+    ASSERT_TRUE(core_.CurrentGame().IsGameOver());
+    ASSERT_EQ(frontEnd_.messages.size(), 1u);
+    ASSERT_EQ(frontEnd_.messages.back().text, "Game Over!");
   }
 
   void Enter(RunState state) {
@@ -139,25 +166,19 @@ class MainWindowCoreTest : public ::testing::Test {
         ASSERT_FALSE(TimerEnabled());
         break;
       case RunState::Finished:
-        BuildColumnUnderTheFigure();
-        core_.Timer1Timer();
-        ASSERT_TRUE(core_.IsGameOver());
+        ASSERT_NO_FATAL_FAILURE(EndTheGame());
+        core_.MessageClosed(MessageResult::Ok);
         ASSERT_FALSE(TimerEnabled());
         // Lift the falling figure clear of its resting copy and of the column, so that a
         // key which slipped through would find room to move it.
         PlaceFigure(7, 10);
+        ASSERT_FALSE(TimerEnabled());
         break;
     }
   }
 
   Snapshot Take() {
-    const GameState& s = State();
-    return {s.Field,
-            s.CurShape,
-            s.CurRotation,
-            s.PosX,
-            s.PosY,
-            s.Score,
+    return {State(),
             frontEnd_.labels,
             TimerEnabled(),
             frontEnd_.timerStarts,
@@ -165,18 +186,15 @@ class MainWindowCoreTest : public ::testing::Test {
             frontEnd_.messages.size(),
             frontEnd_.paintsShown,
             frontEnd_.aboutBoxPlaces.size(),
+            frontEnd_.closes,
+            core_.BoxOpen(),
             core_.Image1(),
             core_.Image2()};
   }
 
   void ExpectUnchangedSince(const Snapshot& before) {
     const Snapshot now = Take();
-    EXPECT_TRUE(now.field == before.field) << "the field changed";
-    EXPECT_EQ(now.shape, before.shape);
-    EXPECT_EQ(now.rotation, before.rotation);
-    EXPECT_EQ(now.posX, before.posX);
-    EXPECT_EQ(now.posY, before.posY);
-    EXPECT_EQ(now.score, before.score);
+    EXPECT_EQ(now.state, before.state);
     EXPECT_EQ(now.labels, before.labels);
     EXPECT_EQ(now.timerEnabled, before.timerEnabled);
     EXPECT_EQ(now.timerStarts, before.timerStarts);
@@ -184,6 +202,8 @@ class MainWindowCoreTest : public ::testing::Test {
     EXPECT_EQ(now.messages, before.messages);
     EXPECT_EQ(now.paintsShown, before.paintsShown) << "something was shown";
     EXPECT_EQ(now.aboutShows, before.aboutShows);
+    EXPECT_EQ(now.closes, before.closes);
+    EXPECT_EQ(now.boxOpen, before.boxOpen);
     EXPECT_TRUE(now.well == before.well) << "the well was repainted";
     EXPECT_TRUE(now.preview == before.preview) << "the preview was repainted";
   }
@@ -213,7 +233,6 @@ class MainWindowCoreTest : public ::testing::Test {
   NullFrontEnd frontEnd_;
   ScriptedRandom random_;
   MainWindowCore core_{frontEnd_, random_};
-  Game& game_ = MainWindowCoreTestAccess::GameOf(core_);
   ShownScreen screen_{frontEnd_, core_};
 };
 
@@ -233,10 +252,10 @@ TEST_P(RunningMoveTest, KeyMovesTheFigureAndLeavesTheTimerAlone) {
   const MoveCase& c = GetParam();
   const Snapshot before = Take();
   core_.FormKeyDown(c.key);
-  EXPECT_EQ(State().PosX, before.posX + c.dx);
-  EXPECT_EQ(State().PosY, before.posY + c.dy);
+  EXPECT_EQ(State().PosX, before.state.PosX + c.dx);
+  EXPECT_EQ(State().PosY, before.state.PosY + c.dy);
   EXPECT_EQ(State().CurRotation, c.rotation);
-  EXPECT_TRUE(State().Field == before.field);
+  EXPECT_TRUE(State().Field == before.state.Field);
   EXPECT_TRUE(TimerEnabled());
   EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts);
   EXPECT_EQ(frontEnd_.Label(LabelId::Label3), "");
@@ -277,7 +296,7 @@ class StandingFigureTest : public MainWindowCoreTest,
       AddBlock((*c.block)[0], (*c.block)[1]);
     }
     PlaceFigure(4, c.posY);
-    ASSERT_FALSE(game_.CanMoveDown());
+    ASSERT_FALSE(core_.CurrentGame().CanMoveDown());
   }
 };
 
@@ -306,9 +325,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StandingFigureTest,
 TEST_F(MainWindowCoreTest, TickMovesAFigureThatCanFallOneRow) {
   const Snapshot before = Take();
   core_.Timer1Timer();
-  EXPECT_EQ(State().PosY, before.posY + 1);
-  EXPECT_EQ(State().PosX, before.posX);
-  EXPECT_TRUE(State().Field == before.field);
+  EXPECT_EQ(State().PosY, before.state.PosY + 1);
+  EXPECT_EQ(State().PosX, before.state.PosX);
+  EXPECT_TRUE(State().Field == before.state.Field);
   EXPECT_EQ(WellCell(1, 4), FirstColor);
 }
 
@@ -405,39 +424,36 @@ class NewCommandTest : public MainWindowCoreTest, public ::testing::WithParamInt
 
 TEST_P(NewCommandTest, AsksWithTheTimerStoppedAndTheAnswerDecides) {
   const NewCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(Enter(c.state));
   AddBlock(20, 10);  // gone only if a new game starts
+  ASSERT_NO_FATAL_FAILURE(Enter(c.state));
   const Snapshot before = Take();
 
-  bool asked = false;
-  frontEnd_.whileMessageOpen = [&] {
-    asked = true;
-    EXPECT_FALSE(TimerEnabled()) << "the timer runs under the question";
-    EXPECT_EQ(frontEnd_.Label(LabelId::Label3), before.labels[2])
-        << "the notice changed before the answer";
-  };
-  frontEnd_.answers = {c.answer};
   core_.mnuNewClick();
 
-  ASSERT_TRUE(asked);
   ASSERT_EQ(frontEnd_.messages.size(), before.messages + 1);
   const ShownMessage& question = frontEnd_.messages.back();
   EXPECT_EQ(question.text, "Вы действительно хотите начать новую игру?");
   EXPECT_EQ(question.caption, "Бруско");
   EXPECT_EQ(question.icon, MessageIcon::Question);
   EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_FALSE(question.timerRunning) << "the timer must stop before the question opens";
+  EXPECT_TRUE(core_.BoxOpen());
+  EXPECT_FALSE(TimerEnabled()) << "the timer runs under the question";
+  EXPECT_EQ(frontEnd_.Label(LabelId::Label3), before.labels[2])
+      << "the notice changed before the answer";
 
+  core_.MessageClosed(c.answer);
+
+  EXPECT_FALSE(core_.BoxOpen());
   EXPECT_EQ(TimerEnabled(), c.running);
   EXPECT_EQ(frontEnd_.Label(LabelId::Label3), c.notice);
-  EXPECT_EQ(core_.IsGameOver(), c.gameOver);
+  EXPECT_EQ(core_.CurrentGame().IsGameOver(), c.gameOver);
   EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts + c.freshStarts);
   if (c.newGame) {
     EXPECT_FALSE(State().Field.Occupied(20, 10));
     EXPECT_EQ(frontEnd_.Label(LabelId::Label1), "Очки: 0");
   } else {
-    EXPECT_TRUE(State().Field == before.field);
-    EXPECT_EQ(State().PosX, before.posX);
-    EXPECT_EQ(State().PosY, before.posY);
+    EXPECT_EQ(State(), before.state);
   }
 }
 
@@ -463,7 +479,9 @@ TEST_F(MainWindowCoreTest, ExitClosesWithoutAQuestion) {
   core_.mnuExitClick();
   EXPECT_EQ(frontEnd_.closes, 1);
   EXPECT_TRUE(frontEnd_.aboutBoxPlaces.empty());
-  ExpectUnchangedSince(before);
+  Snapshot closed = before;
+  closed.closes = 1;
+  ExpectUnchangedSince(closed);
 }
 
 struct AboutCase {
@@ -478,24 +496,25 @@ TEST_P(AboutCommandTest, LeavesTheTimerAloneWhileTheBoxIsOpen) {
   const AboutCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Enter(c.state));
   const Snapshot before = Take();
-  frontEnd_.whileAboutBoxOpen = [&] {
-    // The toolkit's timer goes on delivering ticks only while it is enabled.
-    for (int tick = 0; tick < 3 && TimerEnabled(); ++tick) {
-      core_.Timer1Timer();
-      EXPECT_TRUE(screen_.ShowsEverything()) << "a tick under the box went unseen";
-    }
-  };
   core_.mnuAboutClick();
+  EXPECT_TRUE(core_.BoxOpen());
+  // The toolkit's timer goes on delivering ticks only while it is enabled.
+  for (int tick = 0; tick < 3 && TimerEnabled(); ++tick) {
+    core_.Timer1Timer();
+    EXPECT_TRUE(screen_.ShowsEverything()) << "a tick under the box went unseen";
+  }
+  core_.AboutBoxClosed(frontEnd_.aboutBoxPlaces.at(0));
 
+  EXPECT_FALSE(core_.BoxOpen());
   EXPECT_EQ(frontEnd_.aboutBoxPlaces.size(), 1u);
   // Each tick was shown at once, and the box itself painted nothing.
   EXPECT_EQ(frontEnd_.paintsShown, before.paintsShown + c.rowsFallen);
-  EXPECT_EQ(State().PosY, before.posY + c.rowsFallen);
+  EXPECT_EQ(State().PosY, before.state.PosY + c.rowsFallen);
   EXPECT_EQ(TimerEnabled(), before.timerEnabled);
   EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts);
   EXPECT_EQ(frontEnd_.timerStops, before.timerStops);
   EXPECT_EQ(frontEnd_.Label(LabelId::Label3), before.labels[2]);
-  EXPECT_EQ(core_.IsGameOver(), c.state == RunState::Finished);
+  EXPECT_EQ(core_.CurrentGame().IsGameOver(), c.state == RunState::Finished);
   EXPECT_EQ(frontEnd_.messages.size(), before.messages);
 }
 
@@ -537,11 +556,11 @@ TEST_F(MainWindowCoreTest, AboutBoxOpensWhereItLastClosedWhereverTheMainWindowHa
   frontEnd_.mainWindowFrame = {225, 134, 261, 365};
   frontEnd_.aboutBoxFrameSize = {279, 217};
   const Point dragged{500, 40};
-  frontEnd_.whileAboutBoxOpen = [&] { frontEnd_.aboutBoxClosedAt = dragged; };
   core_.mnuAboutClick();
-  frontEnd_.whileAboutBoxOpen = nullptr;
+  core_.AboutBoxClosed(dragged);
   frontEnd_.mainWindowFrame = {10, 10, 261, 365};
-  core_.mnuAboutClick();  // closes where it opened
+  core_.mnuAboutClick();
+  core_.AboutBoxClosed(frontEnd_.aboutBoxPlaces.back());  // where it opened
   frontEnd_.mainWindowFrame = {600, 300, 261, 365};
   core_.mnuAboutClick();
 
@@ -597,48 +616,250 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"Other", [](MainWindowCore& core, NullFrontEnd&) { core.FormKeyDown(Key::Other); },
                  false, false},
         ShowCase{"NewYes",
-                 [](MainWindowCore& core, NullFrontEnd& frontEnd) {
-                   frontEnd.answers = {MessageResult::Yes};
+                 [](MainWindowCore& core, NullFrontEnd&) {
                    core.mnuNewClick();
+                   core.MessageClosed(MessageResult::Yes);
                  },
                  true, true},
-        ShowCase{"NewNo", [](MainWindowCore& core, NullFrontEnd&) { core.mnuNewClick(); }, false,
-                 false},
-        ShowCase{"About", [](MainWindowCore& core, NullFrontEnd&) { core.mnuAboutClick(); }, false,
-                 false}),
+        ShowCase{"NewNo",
+                 [](MainWindowCore& core, NullFrontEnd&) {
+                   core.mnuNewClick();
+                   core.MessageClosed(MessageResult::No);
+                 },
+                 false, false},
+        ShowCase{"About",
+                 [](MainWindowCore& core, NullFrontEnd& frontEnd) {
+                   core.mnuAboutClick();
+                   core.AboutBoxClosed(frontEnd.aboutBoxPlaces.back());
+                 },
+                 false, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowCoreTest, GameOverBoxOpensOverTheLastLanding) {
-  // An upright bar in column 1, rows 0..3, on a block in row 4: it completes rows 1..3
-  // and comes to rest with its top block in the spawn row.
-  for (int row = 1; row <= 3; ++row) {
-    for (int col = 2; col <= FieldColumns; ++col) {
-      AddBlock(row, col);
-    }
-  }
-  AddBlock(4, 1);
-  game_.EraseFigure();
-  State().CurShape = 4;
-  State().CurRotation = 2;
-  State().CurCells = Figures(4, 2);
-  State().PosX = 0;
-  State().PosY = 0;
-  game_.DrawFigure();
-  ShowSetUp();
+  SetUpALastLandingThatClearsRows();
   const int shown = frontEnd_.paintsShown;
-  bool asked = false;
-  frontEnd_.whileMessageOpen = [&] {
-    asked = true;
-    EXPECT_EQ(frontEnd_.paintsShown, shown + 1);
-    EXPECT_TRUE(screen_.ShowsEverything());
-    EXPECT_EQ(WellCell(1, 1), BackgroundColor) << "the cleared rows are still on screen";
-  };
 
   core_.Timer1Timer();
 
-  ASSERT_TRUE(asked);
-  EXPECT_TRUE(core_.IsGameOver());
+  ASSERT_EQ(frontEnd_.messages.size(), 1u);
+  EXPECT_FALSE(frontEnd_.messages[0].timerRunning) << "the timer must stop before the box opens";
+  EXPECT_EQ(frontEnd_.messages[0].paintsShown, shown + 1) << "the landing was not shown first";
+  EXPECT_TRUE(screen_.ShowsEverything());
+  EXPECT_EQ(WellCell(1, 1), BackgroundColor) << "the cleared rows are still on screen";
+  EXPECT_TRUE(core_.BoxOpen());
+
+  core_.MessageClosed(MessageResult::Ok);
+
+  EXPECT_FALSE(core_.BoxOpen());
+  EXPECT_TRUE(core_.CurrentGame().IsGameOver());
+  EXPECT_FALSE(TimerEnabled());
   EXPECT_EQ(frontEnd_.paintsShown, shown + 1) << "shown again after the box";
+}
+
+// ---- Boxes that stay open until the front end says they closed ----
+
+const char* CommandName(Command command) {
+  switch (command) {
+    case Command::New:
+      return "New";
+    case Command::Exit:
+      return "Exit";
+    case Command::About:
+      return "About";
+  }
+  return "";
+}
+
+struct CommandCase {
+  Command command;
+  std::size_t messages;
+  int closes;
+  std::size_t aboutShows;
+};
+
+class MenuCommandTest : public MainWindowCoreTest,
+                        public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(MenuCommandTest, RaisesTheHandlerOfItsItem) {
+  const CommandCase& c = GetParam();
+  core_.MenuCommand(c.command);
+  EXPECT_EQ(frontEnd_.messages.size(), c.messages);
+  if (c.messages > 0) {
+    EXPECT_EQ(frontEnd_.messages.back().text, "Вы действительно хотите начать новую игру?");
+  }
+  EXPECT_EQ(frontEnd_.closes, c.closes);
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces.size(), c.aboutShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MenuCommandTest,
+                         ::testing::Values(CommandCase{Command::New, 1, 0, 0},
+                                           CommandCase{Command::Exit, 0, 1, 0},
+                                           CommandCase{Command::About, 0, 0, 1}),
+                         [](const auto& row) { return CommandName(row.param.command); });
+
+enum class OpenBox { Question, GameOver, About };
+
+class UnderABoxTest : public MainWindowCoreTest, public ::testing::WithParamInterface<OpenBox> {
+ protected:
+  void Open() {
+    switch (GetParam()) {
+      case OpenBox::Question:
+        core_.mnuNewClick();
+        break;
+      case OpenBox::GameOver:
+        ASSERT_NO_FATAL_FAILURE(EndTheGame());
+        break;
+      case OpenBox::About:
+        core_.mnuAboutClick();
+        break;
+    }
+    ASSERT_TRUE(core_.BoxOpen());
+  }
+
+  void Close() {
+    switch (GetParam()) {
+      case OpenBox::Question:
+        core_.MessageClosed(MessageResult::No);
+        break;
+      case OpenBox::GameOver:
+        core_.MessageClosed(MessageResult::Ok);
+        break;
+      case OpenBox::About:
+        core_.AboutBoxClosed(frontEnd_.aboutBoxPlaces.back());
+        break;
+    }
+  }
+};
+
+// As a modal box guarantees on a desktop, and a page must do by itself.
+TEST_P(UnderABoxTest, KeysAndMenuCommandsDoNothingUntilItCloses) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  for (const Key key :
+       {Key::Pause, Key::Space, Key::Left, Key::Up, Key::Right, Key::Down, Key::Other}) {
+    SCOPED_TRACE(KeyName(key));
+    const Snapshot before = Take();
+    core_.FormKeyDown(key);
+    ExpectUnchangedSince(before);
+  }
+  for (const Command command : {Command::New, Command::Exit, Command::About}) {
+    SCOPED_TRACE(CommandName(command));
+    const Snapshot before = Take();
+    core_.MenuCommand(command);
+    ExpectUnchangedSince(before);
+  }
+
+  Close();
+
+  EXPECT_FALSE(core_.BoxOpen());
+  if (!core_.CurrentGame().IsGameOver()) {
+    const int posX = State().PosX;
+    core_.FormKeyDown(Key::Left);
+    EXPECT_EQ(State().PosX, posX - 1) << "keys are taken again";
+  }
+  core_.MenuCommand(Command::Exit);
+  EXPECT_EQ(frontEnd_.closes, 1) << "commands are taken again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, UnderABoxTest,
+                         ::testing::Values(OpenBox::Question, OpenBox::GameOver, OpenBox::About),
+                         [](const auto& row) {
+                           switch (row.param) {
+                             case OpenBox::Question:
+                               return "Question";
+                             case OpenBox::GameOver:
+                               return "GameOver";
+                             case OpenBox::About:
+                               return "About";
+                           }
+                           return "";
+                         });
+
+// The game goes on under the about box and can end there; "Game Over!" then opens over
+// it, and the two close in whichever order the person chooses.
+class GameEndsUnderTheAboutBoxTest : public MainWindowCoreTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameEndsUnderTheAboutBoxTest, GameOverOpensOverItAndBothCloseInEitherOrder) {
+  const bool aboutFirst = GetParam();
+  const Point dragged{300, 200};
+  SetUpALastLandingThatClearsRows();
+  const int shown = frontEnd_.paintsShown;
+  core_.mnuAboutClick();
+
+  core_.Timer1Timer();
+
+  ASSERT_EQ(frontEnd_.messages.size(), 1u);
+  EXPECT_EQ(frontEnd_.messages[0].text, "Game Over!");
+  EXPECT_FALSE(frontEnd_.messages[0].timerRunning) << "the timer must stop before the box opens";
+  EXPECT_EQ(frontEnd_.messages[0].paintsShown, shown + 1) << "the landing was not shown first";
+  EXPECT_TRUE(core_.CurrentGame().IsGameOver());
+
+  if (aboutFirst) {
+    core_.AboutBoxClosed(dragged);
+  } else {
+    core_.MessageClosed(MessageResult::Ok);
+  }
+  EXPECT_TRUE(core_.BoxOpen()) << "one box is still open";
+  const Snapshot before = Take();
+  core_.MenuCommand(Command::Exit);
+  ExpectUnchangedSince(before);
+  if (aboutFirst) {
+    core_.MessageClosed(MessageResult::Ok);
+  } else {
+    core_.AboutBoxClosed(dragged);
+  }
+
+  EXPECT_FALSE(core_.BoxOpen());
+  EXPECT_FALSE(TimerEnabled());
+  EXPECT_EQ(frontEnd_.paintsShown, shown + 1);
+  core_.mnuAboutClick();
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces.back(), dragged) << "where the about box last closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GameEndsUnderTheAboutBoxTest, ::testing::Bool(),
+                         [](const auto& row) {
+                           return row.param ? "AboutBoxFirst" : "GameOverFirst";
+                         });
+
+TEST_F(MainWindowCoreTest, ClosingABoxThatIsNotOpenChangesNothing) {
+  // Once before any box, once after a question has been answered.
+  for (const bool answered : {false, true}) {
+    if (answered) {
+      core_.mnuNewClick();
+      core_.MessageClosed(MessageResult::No);
+    }
+    for (const MessageResult result : {MessageResult::Yes, MessageResult::No, MessageResult::Ok}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "answered " << answered << ", result " << static_cast<int>(result));
+      const Snapshot before = Take();
+      core_.MessageClosed(result);
+      ExpectUnchangedSince(before);
+    }
+    const Snapshot before = Take();
+    core_.AboutBoxClosed({500, 40});
+    ExpectUnchangedSince(before);
+  }
+  core_.mnuAboutClick();
+  EXPECT_EQ(frontEnd_.aboutBoxPlaces.back(), (Point{216, 208}))
+      << "centred, as the about box has never closed anywhere";
+}
+
+// ---- The main window's table ----
+
+TEST_F(MainWindowCoreTest, EachCanvasOfTheMainWindowShowsItsOwnSurfaceWhole) {
+  int canvases = 0;
+  for (const ElementDesign& element : MainWindowElements(LayOutMainWindow(-18))) {
+    if (element.kind != ElementKind::Canvas) {
+      continue;
+    }
+    SCOPED_TRACE(std::string(element.name));
+    ++canvases;
+    const Surface& surface = core_.SurfaceOf(element);
+    EXPECT_EQ(&surface, element.name == "Image1" ? &core_.Image1() : &core_.Image2());
+    EXPECT_EQ((Size{surface.Width(), surface.Height()}),
+              (Size{element.box.width, element.box.height}));
+  }
+  EXPECT_EQ(canvases, 2);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/Game.h"
+#include "support/FieldScan.h"
 
 namespace brusko::testing {
 
@@ -55,12 +57,23 @@ inline std::string FieldPicture(const FieldMatrix& field) {
   return picture;
 }
 
-// The cells the blocks of the falling figure cover, as (row, column).
-inline std::vector<std::pair<int, int>> FigureBlocks(const GameState& state) {
-  std::vector<std::pair<int, int>> blocks;
-  ForEachBlock(state.CurCells,
-               [&](int i, int j) { blocks.emplace_back(state.PosY + i - 1, state.PosX + j - 1); });
-  return blocks;
+// The whole state: the field's picture, then both figures and the score.
+inline std::string StatePicture(const GameState& state) {
+  return FieldPicture(state.Field) + "falling: shape " + std::to_string(state.CurShape) +
+         " orientation " + std::to_string(state.CurRotation) + " colour " +
+         LetterOfColor(state.CurColor) + " at (" + std::to_string(state.PosX) + ", " +
+         std::to_string(state.PosY) + "); next: shape " + std::to_string(state.NextShape) +
+         " orientation " + std::to_string(state.NextRotation) + " colour " +
+         LetterOfColor(state.NextColor) + "; score " + std::to_string(state.Score) + "\n";
 }
 
 }  // namespace brusko::testing
+
+namespace brusko {
+
+// Shows a game state in failure messages as a picture instead of its bytes.
+inline void PrintTo(const GameState& state, std::ostream* os) {
+  *os << "\n" << testing::StatePicture(state);
+}
+
+}  // namespace brusko

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,7 +15,7 @@
 #include "shell/MainWindowCore.h"
 #include "shell/null/NullFrontEnd.h"
 #include "support/FieldPictures.h"
-#include "support/MainWindowCoreTestAccess.h"
+#include "support/FieldScan.h"
 #include "support/ReferenceRendering.h"
 #include "support/ShownScreen.h"
 
@@ -34,26 +35,6 @@ inline int LevelFor(int score) {
     return 2;
   }
   return 1;
-}
-
-inline bool RowFull(const FieldMatrix& field, int row) {
-  for (int col = 1; col <= FieldColumns; ++col) {
-    if (!field.Occupied(row, col)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Whether every block lies inside rows −3..20 and columns 1..10 on an empty cell.
-inline bool Fits(const FieldMatrix& field, const TFigureCells& cells, int posX, int posY) {
-  bool fits = true;
-  ForEachBlock(cells, [&](int i, int j) {
-    const int row = posY + i - 1;
-    const int col = posX + j - 1;
-    fits = fits && FieldMatrix::Contains(row, col) && !field.Occupied(row, col);
-  });
-  return fits;
 }
 
 // What resting the falling figure on row posY must leave, worked out without the game's
@@ -93,6 +74,14 @@ inline Landing ForeseeLanding(const GameState& state, int posY) {
   return landing;
 }
 
+// An event the referee delivered and found right, for a test that checks more after it.
+struct PlayedEvent {
+  const char* name;
+  GameState before;
+  std::optional<Landing> landing;  // where the figure came to rest, if it did
+  bool newGame = false;            // the well was cleared and a game began
+};
+
 // What a run went through, to show it reached what it is meant to test.
 struct PlayTally {
   int landings = 0;
@@ -106,20 +95,26 @@ struct PlayTally {
 // Owns the window, its front end and a copy of what the front end has shown. Each event
 // works out beforehand what it must do from the state alone, delivers itself, then checks
 // the game, the timer with every start and stop of its countdown, the texts, both surfaces
-// cell by cell and the screen. The first thing found wrong is kept for Verdict.
+// cell by cell and the screen. The first thing found wrong is kept for Verdict. It closes
+// every message box itself, as a person would: "Game Over!" at once, the New question with
+// the answer it is given.
+//
+// Sideways moves and turns are judged by the game's own Can... tests, which the rules tests
+// hold to a table of cases; how far a figure falls is counted here, column by column, since
+// the game can be asked only about the next row down.
 class PlayReferee {
  public:
-  explicit PlayReferee(RandomSource& random) : core_(frontEnd_, random) {
-    frontEnd_.whileMessageOpen = [this] { CheckOpenBox(); };
-  }
+  explicit PlayReferee(RandomSource& random) : core_(frontEnd_, random) {}
   PlayReferee(const PlayReferee&) = delete;
   PlayReferee& operator=(const PlayReferee&) = delete;
 
   // The first game, as the window's creation starts it.
   void Start() {
+    const GameState before = State();
     core_.NewGame();
     GameStarted();
     Check();
+    Played({"first game", before, std::nullopt, true});
   }
 
   // A tick of Timer1; a stopped timer delivers none.
@@ -134,6 +129,7 @@ class PlayReferee {
     core_.Timer1Timer();
     CheckMove(before, expected, landing);
     Check();
+    Played({"tick", before, landing});
   }
 
   void Press(Key key) {
@@ -146,31 +142,22 @@ class PlayReferee {
           run_ = Run::Paused;
           ++stops_;
           break;
-        case Key::Space: {
-          int posY = before.PosY;
-          while (Fits(before.Field, before.CurCells, before.PosX, posY + 1)) {
-            ++posY;
-          }
-          landing = LandingAt(before, posY);
+        case Key::Space:
+          landing = ForeseeLanding(before,
+                                   before.PosY + DropDistance(before.Field, FigureBlocks(before)));
           break;
-        }
         case Key::Left:
-        case Key::Right: {
-          const int posX = before.PosX + (key == Key::Left ? -1 : 1);
-          if (Fits(before.Field, before.CurCells, posX, before.PosY)) {
-            expected.PosX = posX;
+          expected.PosX -= GameOf().CanMoveLeft() ? 1 : 0;
+          break;
+        case Key::Right:
+          expected.PosX += GameOf().CanMoveRight() ? 1 : 0;
+          break;
+        case Key::Up:
+          if (GameOf().CanRotate()) {
+            expected.CurRotation = before.CurRotation % RotationCount + 1;
+            expected.CurCells = Figures(before.CurShape, expected.CurRotation);
           }
           break;
-        }
-        case Key::Up: {
-          const int rotation = before.CurRotation % RotationCount + 1;
-          const TFigureCells& cells = Figures(before.CurShape, rotation);
-          if (Fits(before.Field, cells, before.PosX, before.PosY)) {
-            expected.CurRotation = rotation;
-            expected.CurCells = cells;
-          }
-          break;
-        }
         case Key::Down:
           StepDown(expected, landing);
           break;
@@ -184,23 +171,21 @@ class PlayReferee {
     core_.FormKeyDown(key);
     CheckMove(before, expected, landing);
     Check();
+    Played({KeyName(key), before, landing});
   }
 
   void New(MessageResult answer) {
     const Run from = run_;
     const GameState before = State();
-    frontEnd_.answers.push_back(answer);
-    openBox_ = OpenBox::Question;
-    noticeUnderBox_ = frontEnd_.Label(LabelId::Label3);
+    const std::string notice = frontEnd_.Label(LabelId::Label3);
     if (from == Run::Running) {
       ++stops_;
     }
     core_.mnuNewClick();
-    ++messages_;
-    if (openBox_ != OpenBox::None) {
-      Fail("New asked nothing");
-      openBox_ = OpenBox::None;
+    if (CheckOpenBox(OpenBox::Question) && frontEnd_.Label(LabelId::Label3) != notice) {
+      Fail("the pause notice changed before the answer");
     }
+    core_.MessageClosed(answer);
     if (answer == MessageResult::Yes) {
       GameStarted();
       if (!(State().Field == FieldMatrix{})) {
@@ -212,10 +197,12 @@ class PlayReferee {
       CheckUnchanged(before, "No to New");
     }
     Check();
+    Played({"new game", before, std::nullopt, answer == MessageResult::Yes});
   }
 
   // About, with up to `ticks` ticks coming while the box is open, then the box dragged to
-  // closeAt, if given, before it closes.
+  // closeAt, if given, before it closes. A game that ends under the box shows "Game Over!"
+  // over it, which is closed first.
   void About(int ticks, std::optional<Point> closeAt) {
     const Box window = frontEnd_.mainWindowFrame;
     const Size box = frontEnd_.aboutBoxFrameSize;
@@ -227,23 +214,22 @@ class PlayReferee {
     const GameState before = State();
     const bool ticking = run_ == Run::Running && ticks > 0;
     const std::size_t showings = frontEnd_.aboutBoxPlaces.size();
-    frontEnd_.whileAboutBoxOpen = [&] {
-      for (int tick = 0; tick < ticks; ++tick) {
-        Tick();
-      }
-      if (closeAt) {
-        frontEnd_.aboutBoxClosedAt = *closeAt;
-      }
-    };
     core_.mnuAboutClick();
-    frontEnd_.whileAboutBoxOpen = nullptr;
+    aboutBoxOpen_ = true;
     if (frontEnd_.aboutBoxPlaces.size() != showings + 1) {
       Fail("About did not show the box once");
     } else if (frontEnd_.aboutBoxPlaces.back() != place) {
       const Point shown = frontEnd_.aboutBoxPlaces.back();
       Fail("the about box opened at " + Text(shown) + ", not at " + Text(place));
     }
+    Check();
+    for (int tick = 0; tick < ticks; ++tick) {
+      Tick();
+    }
+    CheckDeaf("about");
     aboutBoxPlace_ = closeAt.value_or(place);
+    core_.AboutBoxClosed(*aboutBoxPlace_);
+    aboutBoxOpen_ = false;
     if (!ticking) {
       CheckUnchanged(before, "About");
     }
@@ -271,14 +257,39 @@ class PlayReferee {
     return ::testing::AssertionSuccess();
   }
 
-  const Game& GameOf() const { return MainWindowCoreTestAccess::GameOf(core_); }
+  // Called after each tick, key and answered New that was found right.
+  std::function<void(const PlayedEvent&)> afterEvent;
+
+  const Game& GameOf() const { return core_.CurrentGame(); }
+  const MainWindowCore& Window() const { return core_; }
+  const NullFrontEnd& FrontEnd() const { return frontEnd_; }
   const GameState& State() const { return GameOf().State(); }
   bool Running() const { return run_ == Run::Running; }
   const PlayTally& Tally() const { return tally_; }
 
  private:
   enum class Run { Running, Paused, Finished };
-  enum class OpenBox { None, Question, GameOver };
+  enum class OpenBox { Question, GameOver };
+
+  static const char* KeyName(Key key) {
+    switch (key) {
+      case Key::Pause:
+        return "pause";
+      case Key::Space:
+        return "drop";
+      case Key::Left:
+        return "left";
+      case Key::Up:
+        return "turn";
+      case Key::Right:
+        return "right";
+      case Key::Down:
+        return "down";
+      case Key::Other:
+        return "other key";
+    }
+    return "?";
+  }
 
   static std::string Text(Point p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
@@ -287,6 +298,12 @@ class PlayReferee {
   void Fail(const std::string& what) {
     if (!failure_) {
       failure_ = what;
+    }
+  }
+
+  void Played(const PlayedEvent& event) {
+    if (afterEvent && !failure_) {
+      afterEvent(event);
     }
   }
 
@@ -299,20 +316,11 @@ class PlayReferee {
 
   // A tick or Down: one row down, or a landing where the figure stands.
   void StepDown(GameState& expected, std::optional<Landing>& landing) {
-    if (Fits(expected.Field, expected.CurCells, expected.PosX, expected.PosY + 1)) {
+    if (DropDistance(expected.Field, FigureBlocks(expected)) > 0) {
       ++expected.PosY;
     } else {
-      landing = LandingAt(expected, expected.PosY);
+      landing = ForeseeLanding(expected, expected.PosY);
     }
-  }
-
-  Landing LandingAt(const GameState& state, int posY) {
-    Landing landing = ForeseeLanding(state, posY);
-    if (landing.endsGame) {
-      openBox_ = OpenBox::GameOver;
-      scoreUnderBox_ = score_ + 10 * landing.fullRows;
-    }
-    return landing;
   }
 
   void CheckMove(const GameState& before, const GameState& expected,
@@ -336,12 +344,9 @@ class PlayReferee {
     if (landing->endsGame) {
       run_ = Run::Finished;
       ++stops_;
-      ++messages_;
       ++tally_.endedGames;
-      if (openBox_ != OpenBox::None) {
-        Fail("the game ended without a word");
-        openBox_ = OpenBox::None;
-      }
+      CheckOpenBox(OpenBox::GameOver);
+      core_.MessageClosed(MessageResult::Ok);
       // No new figure comes in, and the preview keeps the one that would have.
       GameState stays = before;
       stays.PosY = landing->posY;
@@ -360,27 +365,22 @@ class PlayReferee {
   }
 
   void CheckUnchanged(const GameState& expected, const char* what) {
-    const GameState& s = State();
-    const GameState& e = expected;
-    if (!(s.Field == e.Field)) {
-      Fail(std::string(what) + " changed the field to\n" + FieldPicture(s.Field));
-    } else if (s.CurShape != e.CurShape || s.CurRotation != e.CurRotation ||
-               s.CurCells != e.CurCells || s.CurColor != e.CurColor) {
-      Fail(std::string(what) + " left the falling figure shape " + std::to_string(s.CurShape) +
-           " orientation " + std::to_string(s.CurRotation) + ", not shape " +
-           std::to_string(e.CurShape) + " orientation " + std::to_string(e.CurRotation));
-    } else if (s.PosX != e.PosX || s.PosY != e.PosY) {
-      Fail(std::string(what) + " left the figure at " + Text({s.PosX, s.PosY}) + ", not at " +
-           Text({e.PosX, e.PosY}));
-    } else if (s.NextShape != e.NextShape || s.NextRotation != e.NextRotation ||
-               s.NextCells != e.NextCells || s.NextColor != e.NextColor) {
-      Fail(std::string(what) + " changed the next figure");
+    if (!(State() == expected)) {
+      Fail(std::string(what) + " left the game as\n" + StatePicture(State()) + "instead of\n" +
+           StatePicture(expected));
     }
   }
 
-  // While a message box is open: the timer is off, the screen shows everything painted
-  // so far, and the box is the one expected.
-  void CheckOpenBox() {
+  // Just after a message box should have opened: it opened once and is the one expected,
+  // the window takes nothing else until it closes, the timer is off and the screen shows
+  // everything painted so far. False if no box opened.
+  bool CheckOpenBox(OpenBox expected) {
+    if (frontEnd_.messages.size() != messages_ + 1 || !core_.BoxOpen()) {
+      Fail(expected == OpenBox::Question ? "New asked nothing" : "the game ended without a word");
+      messages_ = frontEnd_.messages.size();
+      return false;
+    }
+    ++messages_;
     const ShownMessage& box = frontEnd_.messages.back();
     if (core_.Timer1().Enabled() || frontEnd_.timerRunning) {
       Fail("the timer runs under the box \"" + box.text + "\"");
@@ -388,17 +388,11 @@ class PlayReferee {
     if (const ::testing::AssertionResult shown = screen_.ShowsEverything(); !shown) {
       Fail(std::string("under the box \"") + box.text + "\": " + shown.message());
     }
-    switch (openBox_) {
-      case OpenBox::None:
-        Fail("a box that was not called for: \"" + box.text + "\"");
-        break;
+    switch (expected) {
       case OpenBox::Question:
         if (box.text != "Вы действительно хотите начать новую игру?" ||
             box.icon != MessageIcon::Question || box.buttons != MessageButtons::YesNo) {
           Fail("New asked \"" + box.text + "\"");
-        }
-        if (frontEnd_.Label(LabelId::Label3) != noticeUnderBox_) {
-          Fail("the pause notice changed before the answer");
         }
         break;
       case OpenBox::GameOver:
@@ -406,7 +400,7 @@ class PlayReferee {
             box.buttons != MessageButtons::Ok) {
           Fail("the game ended with \"" + box.text + "\"");
         }
-        if (frontEnd_.Label(LabelId::Label1) != "Очки: " + std::to_string(scoreUnderBox_)) {
+        if (frontEnd_.Label(LabelId::Label1) != "Очки: " + std::to_string(score_)) {
           Fail("the box hides the final score");
         }
         break;
@@ -414,7 +408,25 @@ class PlayReferee {
     if (box.caption != "Бруско") {
       Fail("a box captioned \"" + box.caption + "\"");
     }
-    openBox_ = OpenBox::None;
+    CheckDeaf(box.text);
+    return true;
+  }
+
+  // Under a box the window takes no key and no menu command, as a modal box guarantees.
+  void CheckDeaf(const std::string& box) {
+    const GameState before = State();
+    const int shown = frontEnd_.paintsShown;
+    const std::size_t abouts = frontEnd_.aboutBoxPlaces.size();
+    core_.FormKeyDown(Key::Space);
+    core_.FormKeyDown(Key::Pause);
+    for (const Command command : {Command::New, Command::Exit, Command::About}) {
+      core_.MenuCommand(command);
+    }
+    CheckUnchanged(before, ("a key or a command under the box \"" + box + "\"").c_str());
+    if (frontEnd_.paintsShown != shown || frontEnd_.messages.size() != messages_ ||
+        frontEnd_.closes != closes_ || frontEnd_.aboutBoxPlaces.size() != abouts) {
+      Fail("the window answered a key or a command under the box \"" + box + "\"");
+    }
   }
 
   void Check() {
@@ -465,6 +477,9 @@ class PlayReferee {
     if (frontEnd_.messages.size() != messages_ || frontEnd_.closes != closes_) {
       Fail("a box too many or too few, or a close");
     }
+    if (core_.BoxOpen() != aboutBoxOpen_) {
+      Fail(aboutBoxOpen_ ? "the window forgot the open about box" : "a box is left open");
+    }
     if (const auto well = pictures_.Match(core_.Image1(), CellPictures::WellGrid(state, !finished));
         !well) {
       Fail(std::string("the well: ") + well.message());
@@ -490,9 +505,7 @@ class PlayReferee {
   std::size_t messages_ = 0;
   int closes_ = 0;
   std::optional<Point> aboutBoxPlace_;
-  OpenBox openBox_ = OpenBox::None;
-  std::string noticeUnderBox_;
-  int scoreUnderBox_ = 0;
+  bool aboutBoxOpen_ = false;
 
   PlayTally tally_;
   std::optional<std::string> failure_;

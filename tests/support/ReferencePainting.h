@@ -7,6 +7,7 @@
 #include "game/Field.h"
 #include "game/Figures.h"
 #include "painting/CellPainting.h"
+#include "support/FieldScan.h"
 
 namespace brusko::reference {
 
@@ -71,11 +72,7 @@ inline void ShowNextFigure(const TFigureCells& cells, TColor color, Surface& pre
 inline int ClearFullLines(FieldMatrix& field, Surface& well) {
   int lines = 0;
   for (int i = 1; i <= FieldBottomRow; ++i) {
-    int count = 0;
-    for (int col = 1; col <= FieldColumns; ++col) {
-      count += field.Occupied(i, col) ? 1 : 0;
-    }
-    if (count != FieldColumns) {
+    if (!testing::RowFull(field, i)) {
       continue;
     }
     ++lines;

@@ -1,5 +1,5 @@
-// The real about box under Wine: its texts, fonts, bevels and focus, its keys, and where it
-// opens the first time and every time after.
+// The real about box under Wine: its texts, fonts, bevels and focus, its keys, where it
+// opens the first time and every time after, and the game going on under it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/WindowPlaces.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WideText.h"
+#include "shell/win32/WindowIds.h"
 
 namespace brusko::testing {
 namespace {
@@ -53,17 +53,18 @@ void Type(HWND box, WPARAM key) {
 class AboutBoxTest : public ::testing::Test {
  protected:
   void SetUp() override { form1_.Show(SW_SHOWNORMAL); }
-  void About() { SendMessageW(form1_.Handle(), WM_COMMAND, TForm1::mnuAbout, 0); }
+  void About() { SendMessageW(window_, WM_COMMAND, CommandId(Command::About), 0); }
 
   SeededRandom random_{1};
   TForm1 form1_{random_};
+  HWND window_ = MainWindow();
 };
 
 TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
   WhileModal([&] { About(); },
              {[&](HWND box) {
                 EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
-                EXPECT_EQ(GetWindow(box, GW_OWNER), form1_.Handle());
+                EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
                 RECT client{};
                 GetClientRect(box, &client);
                 EXPECT_EQ(client.right, AboutBoxClientSize.width);
@@ -90,7 +91,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
                 EXPECT_EQ(PlaceOf(contacts), BoxInWindow(AboutBoxElements, Element("Label3")));
                 EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
 
-                const HWND ok = GetDlgItem(box, TForm2::Button1Id);
+                const HWND ok = GetDlgItem(box, Button1Id);
                 EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
                 EXPECT_EQ(PlaceOf(ok), BoxInWindow(AboutBoxElements, Element("Button1")));
                 EXPECT_EQ(GetFocus(), ok);
@@ -132,7 +133,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
 }
 
 TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
-  const Box mainWindow = FrameOf(form1_.Handle());
+  const Box mainWindow = FrameOf(window_);
   WhileModal([&] { About(); }, {[&](HWND box) {
                const Box frame = FrameOf(box);
                EXPECT_EQ(frame.width, TForm2::FrameSize().width);
@@ -145,14 +146,36 @@ TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
                return true;
              }});
 
-  SetWindowPos(form1_.Handle(), nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(window_, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   WhileModal([&] { About(); }, {[&](HWND box) {
                EXPECT_EQ(FrameOf(box).left, 40);
                EXPECT_EQ(FrameOf(box).top, 50);
-               EXPECT_EQ(GetFocus(), GetDlgItem(box, TForm2::Button1Id));
+               EXPECT_EQ(GetFocus(), GetDlgItem(box, Button1Id));
                SendMessageW(box, WM_CLOSE, 0, 0);  // the close box
                return true;
              }});
+}
+
+// The box's own message loop hands Timer1's ticks to the main window: a running game goes on
+// under the box, and the box closes when the game has moved.
+TEST_F(AboutBoxTest, TheGameGoesOnUnderTheBox) {
+  Capture before;
+  WhileModal([&] { About(); }, {[&](HWND box) {
+                                  // Clear of the main window, so that its well shows whole.
+                                  SetWindowPos(box, nullptr, 600, 0, 0, 0,
+                                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                                  UpdateWindow(window_);
+                                  before = CaptureClient(window_);
+                                  return true;
+                                },
+                                [&](HWND) {
+                                  UpdateWindow(window_);
+                                  return CaptureClient(window_).pixels != before.pixels;
+                                },
+                                [](HWND box) {
+                                  SendMessageW(box, WM_CLOSE, 0, 0);
+                                  return true;
+                                }});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The real main window under Wine: its size for each "MenuHeight", its menu, the pixels it
-// shows, and its keys, ticks and commands through window messages.
+// shows, and its keys, ticks and commands through window messages, held to a windowless
+// core of the same seed.
 #include <gtest/gtest.h>
 #include <windows.h>
 // Only after windows.h, on which it builds.
@@ -9,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowCoreTestAccess.h"
 #include "WindowDriver.h"
 #include "game/Texts.h"
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
+#include "shell/VirtualKeys.h"
 #include "shell/WindowPlaces.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WideText.h"
+#include "shell/win32/WindowIds.h"
 
 namespace brusko::testing {
 namespace {
@@ -28,24 +29,6 @@ constexpr std::uint32_t Seed = 7;
 
 // Where the window puts its panels and surfaces, whatever the menu bar.
 const MainWindowLayout Places = LayOutMainWindow(-18);
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  HWND Window() const { return form1_.Handle(); }
-  MainWindowCore& Core() { return form1_.Core(); }
-  GameState& State() { return MainWindowCoreTestAccess::StateOf(Core()); }
-  std::wstring Label(LabelId label) const { return TextOf(form1_.LabelHandle(label)); }
-
-  // As Windows sends a held key again: with the previous key state down.
-  void Press(WPARAM code, bool repeat = false) {
-    SendMessageW(Window(), WM_KEYDOWN, code, repeat ? (1 << 30) | 1 : 1);
-  }
-  void Tick() { SendMessageW(Window(), WM_TIMER, TForm1::Timer1Id, 0); }
-  void Command(WORD id) { SendMessageW(Window(), WM_COMMAND, id, 0); }
-
-  SeededRandom random_{Seed};
-  TForm1 form1_{random_};
-};
 
 // The window's client area shows the surface at origin, pixel for pixel.
 ::testing::AssertionResult ShowsSurface(const Capture& shown, const Box& place,
@@ -101,9 +84,71 @@ class MainWindowTest : public ::testing::Test {
   return ::testing::AssertionSuccess();
 }
 
+// Every input reaches the window as Windows sends it, and a windowless core of the same
+// seed gets it too: what that core painted and wrote is what the window must show.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    form1_.Show(SW_SHOWNOACTIVATE);
+    reference_.NewGame();
+  }
+
+  std::wstring Label(LabelId label) const { return TextOf(GetDlgItem(window_, ControlId(label))); }
+  const GameState& State() const { return reference_.CurrentGame().State(); }
+  bool Timer1Running() const {
+    return TimerSet(window_, Timer1Id, static_cast<UINT>(reference_.Timer1().Interval()));
+  }
+
+  // As Windows sends a held key again: with the previous key state down.
+  void SendKey(WPARAM code, bool repeat = false) {
+    SendMessageW(window_, WM_KEYDOWN, code, repeat ? (1 << 30) | 1 : 1);
+  }
+  void Press(WPARAM code) {
+    SendKey(code);
+    reference_.FormKeyDown(KeyFromVirtualKey(code));
+  }
+  void Tick() {
+    SendMessageW(window_, WM_TIMER, Timer1Id, 0);
+    reference_.Timer1Timer();
+  }
+  void Command(brusko::Command command) {
+    SendMessageW(window_, WM_COMMAND, CommandId(command), 0);
+  }
+  // The reference's own box for a command the window has run, closed as the window's was.
+  void ReferenceAnswers(brusko::Command command, MessageResult answer) {
+    reference_.MenuCommand(command);
+    reference_.MessageClosed(answer);
+  }
+
+  // The well, the preview and the labels on screen are the reference's.
+  ::testing::AssertionResult ShowsTheReference() const {
+    UpdateWindow(window_);
+    const Capture shown = CaptureClient(window_);
+    ::testing::AssertionResult result =
+        ShowsSurface(shown, PlaceInside(Places.Panel1, Places.Image1), reference_.Image1());
+    if (result) {
+      result = ShowsSurface(shown, PlaceInside(Places.Panel2, Places.Image2), reference_.Image2());
+    }
+    for (const LabelId label : {LabelId::Label1, LabelId::Label2, LabelId::Label3}) {
+      if (result && Label(label) != Wide(referenceFrontEnd_.Label(label))) {
+        result = ::testing::AssertionFailure()
+                 << LabelNames[static_cast<std::size_t>(label)] << " differs";
+      }
+    }
+    return result;
+  }
+
+  SeededRandom random_{Seed};
+  TForm1 form1_{random_};
+  HWND window_ = MainWindow();
+  NullFrontEnd referenceFrontEnd_;
+  SeededRandom referenceRandom_{Seed};
+  MainWindowCore reference_{referenceFrontEnd_, referenceRandom_};
+};
+
 struct MenuHeightCase {
   const char* name;
-  std::optional<std::wstring> value;
+  std::optional<std::string> value;
   DWORD type;
   int outerHeight;  // 0: 347 plus the system's own menu bar
 };
@@ -112,7 +157,7 @@ class MenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {
  protected:
   static void SetUpTestSuite() { saved_ = MenuHeightValue(); }
   static void TearDownTestSuite() { SetMenuHeightValue(saved_); }
-  static inline std::optional<std::wstring> saved_;
+  static inline std::optional<std::string> saved_;
 };
 
 TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
@@ -123,25 +168,27 @@ TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
     SetMenuHeightValue(c.value);
   }
   const int height = c.outerHeight != 0 ? c.outerHeight : 347 + GetSystemMetrics(SM_CYMENU);
-  const TForm1 form1;
-  EXPECT_EQ(FrameOf(form1.Handle()), (Box{225, 134, 261, height}));
+  SeededRandom random(Seed);
+  const TForm1 form1(random);
+  const HWND window = MainWindow();
+  EXPECT_EQ(FrameOf(window), (Box{225, 134, 261, height}));
   // Whatever the menu bar, both panels fit below it.
   RECT client{};
-  GetClientRect(form1.Handle(), &client);
+  GetClientRect(window, &client);
   EXPECT_GE(client.bottom, Places.Panel1.Bottom());
   EXPECT_GE(client.right, Places.Panel2.Right());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MenuHeightTest,
-                         ::testing::Values(MenuHeightCase{"Twips270", L"-270", REG_SZ, 365},
-                                           MenuHeightCase{"Twips285", L"-285", REG_SZ, 366},
-                                           MenuHeightCase{"Twips290", L"-290", REG_SZ, 366},
-                                           MenuHeightCase{"Pixels", L"18", REG_SZ, 365},
+                         ::testing::Values(MenuHeightCase{"Twips270", "-270", REG_SZ, 365},
+                                           MenuHeightCase{"Twips285", "-285", REG_SZ, 366},
+                                           MenuHeightCase{"Twips290", "-290", REG_SZ, 366},
+                                           MenuHeightCase{"Pixels", "18", REG_SZ, 365},
                                            MenuHeightCase{"Missing", std::nullopt, REG_SZ, 0},
                                            MenuHeightCase{"NotAString", std::nullopt, REG_DWORD, 0},
-                                           MenuHeightCase{"NotANumber", L"abc", REG_SZ, 0},
-                                           MenuHeightCase{"Zero", L"0", REG_SZ, 0},
-                                           MenuHeightCase{"TooTall", L"-4500", REG_SZ, 0}),
+                                           MenuHeightCase{"NotANumber", "abc", REG_SZ, 0},
+                                           MenuHeightCase{"Zero", "0", REG_SZ, 0},
+                                           MenuHeightCase{"TooTall", "-4500", REG_SZ, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 std::wstring MenuText(HMENU menu, UINT position) {
@@ -159,7 +206,7 @@ UINT MenuType(HMENU menu, UINT position) {
 }
 
 TEST_F(MainWindowTest, MenuWithAccessKeysAndHelpAtTheRight) {
-  const HMENU bar = GetMenu(Window());
+  const HMENU bar = GetMenu(window_);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
   EXPECT_EQ(MenuText(bar, 0), Wide(texts::MenuGame));
   EXPECT_EQ(MenuText(bar, 1), Wide(texts::MenuHelp));
@@ -169,23 +216,22 @@ TEST_F(MainWindowTest, MenuWithAccessKeysAndHelpAtTheRight) {
   const HMENU game = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(game), 3);
   EXPECT_EQ(MenuText(game, 0), Wide(texts::MenuNew) + L"\tF2");
-  EXPECT_EQ(GetMenuItemID(game, 0), TForm1::mnuNew);
+  EXPECT_EQ(GetMenuItemID(game, 0), CommandId(Command::New));
   EXPECT_TRUE(MenuType(game, 1) & MFT_SEPARATOR);
   EXPECT_EQ(MenuText(game, 2), Wide(texts::MenuExit));
-  EXPECT_EQ(GetMenuItemID(game, 2), TForm1::mnuExit);
+  EXPECT_EQ(GetMenuItemID(game, 2), CommandId(Command::Exit));
   const HMENU help = GetSubMenu(bar, 1);
   EXPECT_EQ(MenuText(help, 0), Wide(texts::MenuAbout));
-  EXPECT_EQ(GetMenuItemID(help, 0), TForm1::mnuAbout);
+  EXPECT_EQ(GetMenuItemID(help, 0), CommandId(Command::About));
 
   // On screen: Game at the left end of the bar, Help at the right end.
-  form1_.Show(SW_SHOWNOACTIVATE);
   RECT client{};
-  GetClientRect(Window(), &client);
-  MapWindowPoints(Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  GetClientRect(window_, &client);
+  MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 2);
   RECT gameItem{};
   RECT helpItem{};
-  ASSERT_TRUE(GetMenuItemRect(Window(), bar, 0, &gameItem));
-  ASSERT_TRUE(GetMenuItemRect(Window(), bar, 1, &helpItem));
+  ASSERT_TRUE(GetMenuItemRect(window_, bar, 0, &gameItem));
+  ASSERT_TRUE(GetMenuItemRect(window_, bar, 1, &helpItem));
   EXPECT_LE(gameItem.left - client.left, 1);
   EXPECT_LE(client.right - helpItem.right, 1);
   EXPECT_GT(helpItem.left, gameItem.right + 50);
@@ -195,14 +241,10 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
   EXPECT_EQ(Label(LabelId::Label1), Wide(texts::ScorePrefix) + L"0");
   EXPECT_EQ(Label(LabelId::Label2), Wide(texts::SpeedPrefix) + L"1");
   EXPECT_EQ(Label(LabelId::Label3), L"");
-  EXPECT_TRUE(Core().Timer1().Enabled());
+  EXPECT_TRUE(Timer1Running());
 
-  form1_.Show(SW_SHOWNOACTIVATE);
-  Capture shown = CaptureClient(Window());
-  const Box well = PlaceInside(Places.Panel1, Places.Image1);
-  const Box preview = PlaceInside(Places.Panel2, Places.Image2);
-  EXPECT_TRUE(ShowsSurface(shown, well, Core().Image1()));
-  EXPECT_TRUE(ShowsSurface(shown, preview, Core().Image2()));
+  EXPECT_TRUE(ShowsTheReference());
+  const Capture shown = CaptureClient(window_);
   for (const Box& panel : {Places.Panel1, Places.Panel2}) {
     EXPECT_TRUE(ShowsStrokes(
         shown, panel,
@@ -213,17 +255,13 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
   for (int step = 0; step < 4; ++step) {
     Tick();
   }
-  UpdateWindow(Window());
+  UpdateWindow(window_);
   Press(VK_LEFT);
-  EXPECT_TRUE(OnlySurfacesToRepaint(Window()));
-  UpdateWindow(Window());
-  EXPECT_TRUE(ShowsSurface(CaptureClient(Window()), well, Core().Image1()));
+  EXPECT_TRUE(OnlySurfacesToRepaint(window_));
+  EXPECT_TRUE(ShowsTheReference());
   Press(VK_SPACE);
-  EXPECT_TRUE(OnlySurfacesToRepaint(Window()));
-  UpdateWindow(Window());
-  shown = CaptureClient(Window());
-  EXPECT_TRUE(ShowsSurface(shown, well, Core().Image1()));
-  EXPECT_TRUE(ShowsSurface(shown, preview, Core().Image2()));
+  EXPECT_TRUE(OnlySurfacesToRepaint(window_));
+  EXPECT_TRUE(ShowsTheReference());
 }
 
 struct Input {
@@ -234,11 +272,6 @@ struct Input {
 };
 
 TEST_F(MainWindowTest, KeysAndTicksDoWhatTheCoreDoes) {
-  NullFrontEnd referenceFrontEnd;
-  SeededRandom referenceRandom(Seed);
-  MainWindowCore reference(referenceFrontEnd, referenceRandom);
-  reference.NewGame();
-
   const Input Inputs[] = {
       {WM_TIMER},
       {WM_TIMER},
@@ -269,85 +302,96 @@ TEST_F(MainWindowTest, KeysAndTicksDoWhatTheCoreDoes) {
     const Input& input = Inputs[i];
     if (input.message == WM_TIMER) {
       Tick();
-      reference.Timer1Timer();
     } else {
-      Press(input.code, input.repeat);
-      reference.FormKeyDown(input.key);
+      // The key as the table names it, not as the window's own translation has it.
+      SendKey(input.code, input.repeat);
+      reference_.FormKeyDown(input.key);
     }
-    ASSERT_EQ(Core().Image1(), reference.Image1());
-    ASSERT_EQ(Core().Image2(), reference.Image2());
-    for (const LabelId label : {LabelId::Label1, LabelId::Label2, LabelId::Label3}) {
-      EXPECT_EQ(Label(label), Wide(referenceFrontEnd.Label(label)));
-    }
-    EXPECT_EQ(Core().Timer1().Enabled(), reference.Timer1().Enabled());
+    ASSERT_TRUE(ShowsTheReference());
+    EXPECT_EQ(Timer1Running(), reference_.Timer1().Enabled());
   }
   EXPECT_NE(State().Field, FieldMatrix{}) << "no figure came to rest";
 }
 
 TEST_F(MainWindowTest, Timer1TicksUntilPaused) {
+  // The first tick of the window's own timer moves the figure down a row.
   const int startRow = State().PosY;
-  EXPECT_TRUE(PumpMessagesUntil([&] { return State().PosY != startRow; }, 3000));
+  ASSERT_EQ(PumpTicks(window_, Timer1Id, 1, 3000), 1);
+  reference_.Timer1Timer();
+  EXPECT_NE(State().PosY, startRow);
+  EXPECT_TRUE(ShowsTheReference());
+
   Press(VK_PAUSE);
   EXPECT_EQ(Label(LabelId::Label3), Wide(texts::Paused));
-  const int pausedRow = State().PosY;
-  PumpMessages(2 * DropTimer::DefaultInterval);
-  EXPECT_EQ(State().PosY, pausedRow);
+  EXPECT_EQ(PumpTicks(window_, Timer1Id, 1, 2 * DropInterval(1)), 0);
+  EXPECT_TRUE(ShowsTheReference());
 }
 
 TEST_F(MainWindowTest, NewAsksFirstAndNoGoesOn) {
   Press(VK_SPACE);
   const FieldMatrix played = State().Field;
-  WhileModal([&] { Command(TForm1::mnuNew); }, {[&](HWND box) {
-                                                  EXPECT_EQ(TextOf(box), Wide(texts::Caption));
-                                                  EXPECT_EQ(MessageText(box),
-                                                            Wide(texts::NewGameQuestion));
-                                                  EXPECT_EQ(GetWindow(box, GW_OWNER), Window());
-                                                  EXPECT_FALSE(IsWindowEnabled(Window()));
-                                                  EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
-                                                  EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
-                                                  EXPECT_FALSE(Core().Timer1().Enabled());
-                                                  return true;
-                                                },
-                                                PressButton(IDNO)});
-  EXPECT_TRUE(Core().Timer1().Enabled());
+  WhileModal([&] { Command(Command::New); }, {[&](HWND box) {
+                                                EXPECT_EQ(TextOf(box), Wide(texts::Caption));
+                                                EXPECT_EQ(MessageText(box),
+                                                          Wide(texts::NewGameQuestion));
+                                                EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+                                                EXPECT_FALSE(IsWindowEnabled(window_));
+                                                EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
+                                                EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
+                                                EXPECT_FALSE(Timer1Running());
+                                                return true;
+                                              },
+                                              PressButton(IDNO)});
+  ReferenceAnswers(Command::New, MessageResult::No);
+  EXPECT_TRUE(Timer1Running());
   EXPECT_EQ(State().Field, played);
+  EXPECT_TRUE(ShowsTheReference());
 
   // F2 asks the same through the menu's shortcut; Yes starts over.
-  MSG f2{Window(), WM_KEYDOWN, VK_F2, 1, 0, {}};
+  MSG f2{window_, WM_KEYDOWN, VK_F2, 1, 0, {}};
   WhileModal([&] { EXPECT_TRUE(form1_.TranslateShortcut(f2)); },
              {[&](HWND box) { return MessageText(box) == Wide(texts::NewGameQuestion); },
               PressButton(IDYES)});
+  ReferenceAnswers(Command::New, MessageResult::Yes);
   EXPECT_EQ(State().Field, FieldMatrix{});
-  EXPECT_TRUE(Core().Timer1().Enabled());
+  EXPECT_TRUE(Timer1Running());
+  EXPECT_TRUE(ShowsTheReference());
 }
 
 TEST_F(MainWindowTest, GameOverIsToldAndOnlyNewIsLeft) {
+  bool told = false;
   WhileModal(
       [&] {
-        for (int drop = 0; drop < 200 && !Core().IsGameOver(); ++drop) {
+        for (int drop = 0; drop < 200 && !told; ++drop) {
           Press(VK_SPACE);
         }
       },
       {[&](HWND box) {
          EXPECT_EQ(TextOf(box), Wide(texts::Caption));
          EXPECT_EQ(MessageText(box), Wide(texts::GameOver));
-         EXPECT_EQ(GetWindow(box, GW_OWNER), Window());
+         EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
          EXPECT_EQ(GetDlgItem(box, IDNO), nullptr);
+         told = true;
          return true;
        },
        PressButton(IDOK)});
-  ASSERT_TRUE(Core().IsGameOver());
-  EXPECT_FALSE(Core().Timer1().Enabled());
+  reference_.MessageClosed(MessageResult::Ok);
+  ASSERT_TRUE(reference_.CurrentGame().IsGameOver());
+  EXPECT_FALSE(Timer1Running());
+  EXPECT_TRUE(ShowsTheReference());
 
-  const Surface well = Core().Image1();
+  const Surface well = reference_.Image1();
   Press(VK_PAUSE);
   Press(VK_DOWN);
-  EXPECT_EQ(Core().Image1(), well);
+  EXPECT_EQ(reference_.Image1(), well);
   EXPECT_EQ(Label(LabelId::Label3), L"");
+  EXPECT_TRUE(ShowsTheReference());
 
-  WhileModal([&] { Command(TForm1::mnuNew); }, {PressButton(IDYES)});
-  EXPECT_FALSE(Core().IsGameOver());
-  EXPECT_TRUE(Core().Timer1().Enabled());
+  WhileModal([&] { Command(Command::New); }, {PressButton(IDYES)});
+  ReferenceAnswers(Command::New, MessageResult::Yes);
+  EXPECT_FALSE(reference_.CurrentGame().IsGameOver());
+  EXPECT_TRUE(Timer1Running());
+  EXPECT_TRUE(ShowsTheReference());
 }
 
 struct CloseCase {
@@ -361,32 +405,35 @@ class CloseTest : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(CloseTest, EndsTheProgramWithoutAsking) {
   const CloseCase& c = GetParam();
-  TForm1 form1;
-  const HWND window = form1.Handle();
+  SeededRandom random(Seed);
+  TForm1 form1(random);
+  const HWND window = MainWindow();
   // Alt+F4 reaches the window as a posted system command.
   PostMessageW(window, c.message, c.wParam, c.lParam);
   EXPECT_TRUE(PumpMessagesUntil([&] { return !form1.IsOpen(); }, 2000));
   EXPECT_FALSE(IsWindow(window));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CloseTest,
-                         ::testing::Values(CloseCase{"Exit", WM_COMMAND, TForm1::mnuExit, 0},
-                                           CloseCase{"CloseBox", WM_CLOSE, 0, 0},
-                                           CloseCase{"SystemMenu", WM_SYSCOMMAND, SC_CLOSE, 0},
-                                           CloseCase{"AltF4", WM_SYSKEYDOWN, VK_F4,
-                                                     1 | (KF_ALTDOWN << 16)}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    ::testing::Values(CloseCase{"Exit", WM_COMMAND, CommandId(Command::Exit), 0},
+                      CloseCase{"CloseBox", WM_CLOSE, 0, 0},
+                      CloseCase{"SystemMenu", WM_SYSCOMMAND, SC_CLOSE, 0},
+                      CloseCase{"AltF4", WM_SYSKEYDOWN, VK_F4, 1 | (KF_ALTDOWN << 16)}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ResourcesTest, ManifestIconAndVersionInformation) {
   // The manifest's one dependency: the common controls of version 6, whose button alone
   // knows its ideal size.
-  const TForm1 form1;
-  const HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD, 0, 0, 0, 0, form1.Handle(),
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  SeededRandom random(Seed);
+  const TForm1 form1(random);
+  const HWND window = MainWindow();
+  const HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD, 0, 0, 0, 0, window, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
   SIZE ideal{};
   EXPECT_TRUE(SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
 
-  EXPECT_NE(GetClassLongPtrW(form1.Handle(), GCLP_HICON), 0);
+  EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), 0);
   const IconHandle picture = LoadProgramIcon(ProgramPictureSize);
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(picture.get(), &info));

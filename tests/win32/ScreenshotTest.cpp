@@ -5,6 +5,7 @@
 
 #include "WindowDriver.h"
 #include "shell/win32/TForm1.h"
+#include "shell/win32/WindowIds.h"
 
 namespace brusko::testing {
 namespace {
@@ -14,7 +15,7 @@ TEST(Screenshot, MainWindowAndAboutBox) {
   TForm1 form1(random);
   form1.Show(SW_SHOWNORMAL);
   // A few figures at rest and one on its way down, then paused so nothing moves.
-  const HWND window = form1.Handle();
+  const HWND window = MainWindow();
   const UINT keys[] = {VK_SPACE, VK_LEFT,  VK_LEFT, VK_LEFT,  VK_SPACE, VK_RIGHT,
                        VK_RIGHT, VK_RIGHT, VK_UP,   VK_SPACE, VK_DOWN,  VK_DOWN,
                        VK_DOWN,  VK_DOWN,  VK_DOWN, VK_DOWN,  VK_PAUSE};
@@ -24,7 +25,7 @@ TEST(Screenshot, MainWindowAndAboutBox) {
   PumpMessages(500);
   SaveBitmap(CaptureScreen(window), L"screenshot-windows.bmp");
 
-  WhileModal([&] { SendMessageW(window, WM_COMMAND, TForm1::mnuAbout, 0); },
+  WhileModal([&] { SendMessageW(window, WM_COMMAND, CommandId(Command::About), 0); },
              {[waited = 0](HWND) mutable { return ++waited > 30; },
               [](HWND box) {
                 SaveBitmap(CaptureScreen(box), L"screenshot-windows-about.bmp");

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/ShellTexts.h"
+#include "shell/win32/Elements.h"
+#include "shell/win32/WindowIds.h"
+
 namespace brusko::testing {
 
 namespace {
@@ -59,8 +63,8 @@ const wchar_t* const WindowMetrics = L"Control Panel\\Desktop\\WindowMetrics";
 
 HKEY OpenWindowMetrics() {
   HKEY key = nullptr;
-  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, WindowMetrics, 0, nullptr, 0,
-                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr),
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, WindowMetrics, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &key, nullptr),
             ERROR_SUCCESS);
   return key;
 }
@@ -94,6 +98,10 @@ void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps)
   runningScript = nullptr;
   EXPECT_EQ(script.next, script.steps.size()) << "the box closed before its last step";
   EXPECT_FALSE(script.closedByForce) << "the box was still open long after a step";
+}
+
+HWND MainWindow() {
+  return FindWindowW(MainWindowClass, Wide(texts::Title).c_str());
 }
 
 ModalStep PressButton(int id) {
@@ -139,20 +147,43 @@ void PumpMessages(DWORD milliseconds) {
   PumpMessagesUntil([] { return false; }, milliseconds);
 }
 
-bool PumpMessagesUntil(const std::function<bool()>& done, DWORD milliseconds) {
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD milliseconds,
+                       const std::function<void(const MSG&)>& seen) {
   const DWORD start = GetTickCount();
   MSG msg;
   while (!done()) {
     if (GetTickCount() - start >= milliseconds) {
       return false;
     }
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!done() && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (seen) {
+        seen(msg);
+      }
       TranslateMessage(&msg);
       DispatchMessageW(&msg);
     }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
   }
   return true;
+}
+
+int PumpTicks(HWND window, UINT_PTR id, int enough, DWORD milliseconds) {
+  int ticks = 0;
+  PumpMessagesUntil([&] { return ticks >= enough; }, milliseconds,
+                    [&](const MSG& msg) {
+                      if (msg.message == WM_TIMER && msg.hwnd == window && msg.wParam == id) {
+                        ++ticks;
+                      }
+                    });
+  return ticks;
+}
+
+bool TimerSet(HWND window, UINT_PTR id, UINT interval) {
+  const bool set = KillTimer(window, id) != 0;
+  if (set) {
+    SetTimer(window, id, interval, nullptr);
+  }
+  return set;
 }
 
 Capture CaptureClient(HWND window) {
@@ -195,25 +226,12 @@ void SaveBitmap(const Capture& capture, const std::wstring& path) {
   CloseHandle(out);
 }
 
-std::optional<std::wstring> MenuHeightValue() {
-  const HKEY key = OpenWindowMetrics();
-  std::array<wchar_t, 64> text{};
-  DWORD type = 0;
-  DWORD bytes = sizeof(text) - sizeof(wchar_t);
-  const LSTATUS status = RegQueryValueExW(key, L"MenuHeight", nullptr, &type,
-                                          reinterpret_cast<BYTE*>(text.data()), &bytes);
-  RegCloseKey(key);
-  if (status != ERROR_SUCCESS || type != REG_SZ) {
-    return std::nullopt;
-  }
-  return std::wstring(text.data());
-}
-
-void SetMenuHeightValue(const std::optional<std::wstring>& value) {
+void SetMenuHeightValue(const std::optional<std::string>& value) {
   const HKEY key = OpenWindowMetrics();
   if (value) {
-    RegSetValueExW(key, L"MenuHeight", 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
-                   static_cast<DWORD>((value->size() + 1) * sizeof(wchar_t)));
+    const std::wstring text = Wide(*value);
+    RegSetValueExW(key, L"MenuHeight", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
   } else {
     RegDeleteValueW(key, L"MenuHeight");
   }

@@ -1,5 +1,6 @@
-// Drives the real Win32 windows from a test: modal boxes answered on their own message
-// loop, pixels read back from the screen, texts, and the registry value the window reads.
+// Drives the real Win32 windows from a test as a user or an accessibility tool would: the
+// main window by its class and title, modal boxes answered on their own message loop,
+// timers, pixels read back from the screen, texts, and the registry value the window reads.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +25,9 @@ using ModalStep = std::function<bool(HWND box)>;
 // close it. A box still open long after its last step is closed and fails the test.
 void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps);
 
+// The main window, found by its class and its title.
+HWND MainWindow();
+
 // Steps and checks for modal boxes.
 ModalStep PressButton(int id);
 std::wstring TextOf(HWND window);
@@ -33,9 +37,18 @@ Box FrameOf(HWND window);
 std::wstring MessageText(HWND box);
 
 // Handles this thread's messages, timers and paints included, for about this long, or until
-// done says so; says whether it did.
+// done says so; says whether it did. seen, where given, sees each message before it is
+// handled.
 void PumpMessages(DWORD milliseconds);
-bool PumpMessagesUntil(const std::function<bool()>& done, DWORD milliseconds);
+bool PumpMessagesUntil(const std::function<bool()>& done, DWORD milliseconds,
+                       const std::function<void(const MSG&)>& seen = {});
+// Handles messages until window has had enough ticks of its timer id, or for about this
+// long; says how many ticks it had.
+int PumpTicks(HWND window, UINT_PTR id, int enough, DWORD milliseconds);
+
+// Whether window's timer id is set. Windows tells only by stopping it, so a timer that was
+// set is set again with interval: its countdown starts afresh.
+bool TimerSet(HWND window, UINT_PTR id, UINT interval);
 
 // What window shows in its client area (or, with screen, on the screen in its frame), read
 // back as 0xFFRRGGBB pixels.
@@ -51,10 +64,10 @@ Capture CaptureClient(HWND window);
 Capture CaptureScreen(HWND window);
 void SaveBitmap(const Capture& capture, const std::wstring& path);
 
-// "MenuHeight" under HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics as a string
-// value; nothing where it is missing, and setting nothing deletes it.
-std::optional<std::wstring> MenuHeightValue();
-void SetMenuHeightValue(const std::optional<std::wstring>& value);
+// Sets "MenuHeight" under HKEY_CURRENT_USER\Control Panel\Desktop\WindowMetrics as a
+// string value (UTF-8 here), which the window reads with MenuHeightValue; setting nothing
+// deletes it.
+void SetMenuHeightValue(const std::optional<std::string>& value);
 // Stores it as a number, which Windows never does.
 void SetMenuHeightNumber(DWORD value);
 

@@ -17,6 +17,10 @@ struct ShownMessage {
   std::string caption;
   MessageIcon icon;
   MessageButtons buttons;
+  // As the box opened, where a modal box would have stopped everything behind it: whether
+  // the timer ran, and how many paintings had been shown.
+  bool timerRunning;
+  int paintsShown;
 };
 
 // Remembers everything asked of it. A box it is asked to open stays "open" until its
@@ -43,7 +47,8 @@ class NullFrontEnd final : public FrontEnd {
 
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override {
-    messages.push_back({std::string(text), std::string(caption), icon, buttons});
+    messages.push_back(
+        {std::string(text), std::string(caption), icon, buttons, timerRunning, paintsShown});
   }
 
   Box MainWindowFrame() const override { return mainWindowFrame; }

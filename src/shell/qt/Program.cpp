@@ -15,6 +15,7 @@ namespace brusko {
 Program::Program() {
   // Names the X11 window class; the window's title is its own.
   QApplication::setApplicationName(QStringLiteral("brusko"));
+  QApplication::setApplicationVersion(QString::fromUtf8(maker::Version));
   // Lets desktops match the running window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(maker::AppId));
   // The message boxes' Yes and No read "Да" and "Нет" on a Russian desktop.

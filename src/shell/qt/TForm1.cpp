@@ -29,10 +29,8 @@ class MenuBarStyle final : public QProxyStyle {
  public:
   explicit MenuBarStyle(QObject* owner) { setParent(owner); }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    return hint == SH_DrawMenuBarSeparator
-               ? 1
-               : QProxyStyle::styleHint(hint, option, widget, returnData);
+                QStyleHintReturn* data) const override {
+    return hint == SH_DrawMenuBarSeparator ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
 

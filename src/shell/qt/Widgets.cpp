@@ -22,7 +22,7 @@ namespace brusko {
 namespace {
 
 // Fonts-wine installs its clone of the dialog font here but not where fontconfig looks.
-constexpr char WineDialogFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr QLatin1String WineDialogFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
 void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
   for (const BevelStroke& s : strokes) {
@@ -108,14 +108,19 @@ Key KeyFromQt(int qtKey) {
 }
 
 void RegisterDialogFont() {
-  // Missing or unreadable is no error: the family then falls back to a sans-serif face.
+  // Missing or unreadable is no error: the family then falls back to its stand-in below.
   // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
   // bits per pixel, so there the fallback is the better choice.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if ((screen == nullptr || screen->depth() >= 24) &&
-      QFile::exists(QString::fromLatin1(WineDialogFont))) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(WineDialogFont));
+  if ((screen == nullptr || screen->depth() >= 24) && QFile::exists(WineDialogFont)) {
+    QFontDatabase::addApplicationFont(WineDialogFont);
   }
+  // Where Wine's clone of the dialog face is missing or unusable, its stand-in is the face
+  // with Arial's metrics that the package depends on: a minimal system's generic
+  // sans-serif is Liberation Mono. The message boxes are top-level windows, which take the
+  // application's face rather than the main window's, so they are given the dialog face.
+  QFont::insertSubstitution(QString::fromUtf8(DialogFont.family), QLatin1String("Liberation Sans"));
+  QApplication::setFont(FontOf(DialogFont), "QMessageBox");
 }
 
 QFont FontOf(const FontDesign& design) {

@@ -15,7 +15,8 @@ class MainWindowCore;
 // qtKey is a Qt::Key value, as QKeyEvent::key() reports it.
 Key KeyFromQt(int qtKey);
 
-// Makes the dialog font's clone known to Qt: once, before the first window is built.
+// Makes the dialog font's clone and its stand-in known to Qt and gives the font to the
+// message boxes: once, before the first window is built.
 void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
 

@@ -1,10 +1,15 @@
-// The program's entry: the main window, then its message loop until the window closes.
+// The program's entry: the one-time set-up, the main window, then its message loop until
+// the window closes.
 #include <windows.h>
 
+#include "game/RandomSource.h"
 #include "shell/win32/TForm1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-  brusko::TForm1 form1;
+  brusko::TForm1::RegisterWindowClass();
+  // The figures of every game of the run come from here, seeded from the clock.
+  brusko::ClockRandom random;
+  brusko::TForm1 form1(random);
   form1.Show(show);
   MSG msg;
   while (form1.IsOpen() && GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -2,94 +2,13 @@
 // invariants and a from-scratch picture of both surfaces checked after each event.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <random>
 
 #include "support/PlayReferee.h"
+#include "support/SeededPlayer.h"
 
 namespace brusko::testing {
 namespace {
-
-struct Placement {
-  int rotation = 1;
-  int posX = 4;
-};
-
-// Picks where the figure should come to rest, judging each place the way a careful player
-// would: rows cleared are good; height, covered holes and a ragged surface are bad. Good
-// enough play lasts long enough to clear rows and reach the faster levels.
-class Planner {
- public:
-  static Placement Choose(const GameState& state) {
-    Placement best{state.CurRotation, state.PosX};
-    double bestValue = -1e18;
-    for (int rotation = 1; rotation <= RotationCount; ++rotation) {
-      const TFigureCells& cells = Figures(state.CurShape, rotation);
-      bool seen = false;
-      for (int earlier = 1; earlier < rotation; ++earlier) {
-        seen = seen || Figures(state.CurShape, earlier) == cells;
-      }
-      if (seen) {
-        continue;
-      }
-      for (int posX = -2; posX <= FieldColumns; ++posX) {
-        int posY = state.PosY;
-        if (!Fits(state.Field, cells, posX, posY)) {
-          continue;
-        }
-        while (Fits(state.Field, cells, posX, posY + 1)) {
-          ++posY;
-        }
-        const double value = Judge(state.Field, cells, posX, posY);
-        if (value > bestValue) {
-          bestValue = value;
-          best = {rotation, posX};
-        }
-      }
-    }
-    return best;
-  }
-
- private:
-  static double Judge(FieldMatrix field, const TFigureCells& cells, int posX, int posY) {
-    bool inSpawnRow = false;
-    ForEachBlock(cells, [&](int i, int j) {
-      field.At(posY + i - 1, posX + j - 1) = clRed;
-      inSpawnRow = inSpawnRow || posY + i - 1 <= SpawnRow;
-    });
-    bool full[FieldBottomRow + 1] = {};
-    int cleared = 0;
-    for (int row = 1; row <= FieldBottomRow; ++row) {
-      full[row] = RowFull(field, row);
-      cleared += full[row] ? 1 : 0;
-    }
-    int heights = 0;
-    int holes = 0;
-    int ragged = 0;
-    int previous = -1;
-    for (int col = 1; col <= FieldColumns; ++col) {
-      int height = 0;
-      for (int row = 1, above = 0; row <= FieldBottomRow; ++row) {
-        if (full[row]) {
-          continue;
-        }
-        if (field.Occupied(row, col)) {
-          height = std::max(height, FieldBottomRow + 1 - row);
-          ++above;
-        } else if (above > 0) {
-          ++holes;
-        }
-      }
-      heights += height;
-      ragged += previous < 0 ? 0 : std::abs(height - previous);
-      previous = height;
-    }
-    return (inSpawnRow ? -1000.0 : 0.0) + 8.0 * cleared - 0.5 * heights - 3.5 * holes -
-           0.4 * ragged;
-  }
-};
 
 enum class Action { Tick, Left, Right, Turn, Drop, NewGame };
 
@@ -114,7 +33,9 @@ const char* NameOf(Action action) {
 class RandomPlay {
  public:
   RandomPlay(std::uint32_t figureSeed, std::uint32_t playerSeed)
-      : figures_(figureSeed), player_(playerSeed) {}
+      // Steadier than the seeded player's default, so that careful games last into the
+      // faster levels.
+      : figures_(figureSeed), player_(playerSeed, 0.2) {}
 
   void Play(int steps) {
     referee_.Start();
@@ -138,28 +59,27 @@ class RandomPlay {
   void GameStarted() {
     // Some games are careless, most are careful enough to reach the faster levels.
     const double skills[] = {0.0, 0.6, 0.9, 0.97, 0.97};
-    skill_ = skills[Uniform(5)];
+    player_.StartGame();
+    skill_ = skills[player_.Uniform(5)];
     plannedFor_ = -1;
   }
-
-  int Uniform(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
 
   Action ChooseAction() {
     const Game& game = referee_.GameOf();
     if (game.IsGameOver()) {
       return Action::NewGame;
     }
-    if (Uniform(3000) == 0) {
+    if (player_.Uniform(3000) == 0) {
       return Action::NewGame;  // abandoned mid-game
     }
-    if (std::uniform_real_distribution<double>(0, 1)(player_) >= skill_) {
+    if (player_.Chance(1.0 - skill_)) {
       constexpr Action anyAction[] = {Action::Tick,  Action::Tick, Action::Left,
                                       Action::Right, Action::Turn, Action::Drop};
-      return anyAction[Uniform(6)];
+      return anyAction[player_.Uniform(6)];
     }
     const GameState& state = game.State();
     if (plannedFor_ != Tally().landings) {
-      plan_ = Planner::Choose(state);
+      plan_ = player_.Choose(state);
       plannedFor_ = Tally().landings;
     }
     if (state.CurRotation != plan_.rotation && game.CanRotate()) {
@@ -202,9 +122,9 @@ class RandomPlay {
 
   SeededRandom figures_;
   PlayReferee referee_{figures_};
-  std::mt19937 player_;
+  SeededPlayer player_;
   double skill_ = 0;
-  Placement plan_;
+  Target plan_;
   int plannedFor_ = -1;
   int abandonedGames_ = 0;
 };
@@ -218,9 +138,12 @@ TEST(RandomPlay, KeepsEveryInvariantOverThousandsOfLandings) {
   RecordProperty("games", tally.games);
   RecordProperty("rowsCleared", tally.rowsCleared);
   RecordProperty("bestScore", tally.bestScore);
+  RecordProperty("endedGames", tally.endedGames);
+  RecordProperty("abandonedGames", play.AbandonedGames());
+  RecordProperty("multiRowLandings", tally.multiRowLandings);
   // Generators differ between standard libraries, so these minimums leave a wide margin
-  // under what the seeds give here: about 2900 landings, 30 ended and 10 abandoned games,
-  // 50 landings that clear several rows, a best score near 1000.
+  // under what the seeds give here: about 3000 landings, 58 ended and 6 abandoned games,
+  // 90 landings that clear several rows, a best score near 1100.
   EXPECT_GE(tally.landings, 2000);
   EXPECT_GE(tally.endedGames, 15);
   EXPECT_GE(play.AbandonedGames(), 2);

@@ -1,0 +1,70 @@
+// The whole-number zoom for dense screens: one designed pixel becomes zoom × zoom screen
+// pixels, so nothing designed to the pixel is ever split or blended.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "painting/Geometry.h"
+#include "shell/Design.h"
+
+namespace brusko {
+
+// The designed places and sizes are for a screen of this many pixels per inch.
+inline constexpr int DesignedDpi = 96;
+
+// The nearest whole multiple of the designed density, a half rounded up (144 DPI, 150 %,
+// gives 2), never below 1.
+int ZoomForDpi(int dpi);
+
+// zoom, lowered while a window whose outer size at a zoom z is outerAt(z) would not fit a
+// work area of this size; never below 1, where the window is placed to keep its caption
+// in view instead.
+template <typename OuterAt>
+int FittingZoom(int zoom, Size workArea, OuterAt outerAt) {
+  while (zoom > 1) {
+    const Size outer = outerAt(zoom);
+    if (outer.width <= workArea.width && outer.height <= workArea.height) {
+      break;
+    }
+    --zoom;
+  }
+  return zoom < 1 ? 1 : zoom;
+}
+
+// Designed values at a zoom: every length and place times zoom, so a one-pixel line
+// becomes zoom pixels wide.
+constexpr int Zoomed(int length, int zoom) {
+  return length * zoom;
+}
+constexpr Point Zoomed(Point p, int zoom) {
+  return {p.x * zoom, p.y * zoom};
+}
+constexpr Size Zoomed(Size s, int zoom) {
+  return {s.width * zoom, s.height * zoom};
+}
+constexpr Box Zoomed(Box b, int zoom) {
+  return {b.left * zoom, b.top * zoom, b.width * zoom, b.height * zoom};
+}
+constexpr FontDesign Zoomed(FontDesign font, int zoom) {
+  font.pixelHeight *= zoom;
+  return font;
+}
+constexpr ElementDesign Zoomed(ElementDesign element, int zoom) {
+  element.box = Zoomed(element.box, zoom);
+  element.font = Zoomed(element.font, zoom);
+  return element;
+}
+template <std::size_t N>
+constexpr std::array<ElementDesign, N> Zoomed(std::array<ElementDesign, N> elements, int zoom) {
+  for (ElementDesign& element : elements) {
+    element = Zoomed(element, zoom);
+  }
+  return elements;
+}
+
+// A panel's bevels for its designed size, each stroke zoom pixels wide.
+BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom);
+std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom);
+
+}  // namespace brusko

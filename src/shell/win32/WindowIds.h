@@ -1,0 +1,43 @@
+// How the program, and whatever looks at its windows, finds them and their parts: the main
+// window's class, the controls' and the menu commands' ids, and Timer1's.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "game/Display.h"
+#include "shell/Layout.h"
+#include "shell/MainMenu.h"
+
+namespace brusko {
+
+inline constexpr const wchar_t* MainWindowClass = L"TForm1";
+
+// The about box's Button1: neither IDOK nor IDCANCEL, so Escape does not press it.
+inline constexpr int Button1Id = 100;
+
+// The control made from a label or a button, by the element's name in either window: the
+// main window's Label1 to Label3 by LabelId, and Button1. Other controls have no id.
+constexpr int ControlId(std::string_view name) {
+  const auto label = std::find(LabelNames.begin(), LabelNames.end(), name);
+  return label != LabelNames.end() ? Button1Id + 1 + static_cast<int>(label - LabelNames.begin())
+         : name == "Button1"       ? Button1Id
+                                   : -1;
+}
+constexpr int ControlId(LabelId label) {
+  return ControlId(LabelNames[static_cast<std::size_t>(label)]);
+}
+
+// The WM_COMMAND id of the menu items, and the shortcuts, that raise command, and back.
+constexpr WORD CommandId(Command command) {
+  return static_cast<WORD>(1 + static_cast<int>(command));
+}
+constexpr Command CommandOf(WORD id) {
+  return static_cast<Command>(id - 1);
+}
+
+inline constexpr UINT_PTR Timer1Id = 1;
+
+}  // namespace brusko
