@@ -16,7 +16,7 @@ namespace brusko {
 
 namespace {
 
-// The zoom the test's screen should give, from the environment CTest sets.
+// The zoom the test's screen should give, from the environment CTest sets with the case's name.
 int ExpectedZoom() {
   return qEnvironmentVariableIntValue("BRUSKO_EXPECTED_ZOOM");
 }
@@ -124,6 +124,10 @@ void ScaleTest::initTestCase() {
 
 void ScaleTest::mainWindowInWholeBlocks() {
   const QWidget& form = TopLevel("Form1");
+  // For a person to look over, in this build folder: brusko-scale_dpi144.png and so on, and
+  // the about box's panel in brusko-scale_dpi144-about.png.
+  QVERIFY(OnScreen(form).save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1.png")
+                                  .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE"))));
   // The panels hold the well and the preview with their bevels.
   for (const char* name : {"Panel1", "Panel2"}) {
     const QWidget& panel = *form.findChild<QWidget*>(QLatin1String(name));
@@ -171,6 +175,8 @@ void ScaleTest::aboutTitleInsideItsBevel() {
       QTest::qWait(200);
       const QWidget& panel2 = *modal->findChild<QWidget*>(QStringLiteral("Panel2"));
       shot = OnScreen(panel2);
+      shot.save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1-about.png")
+                    .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE")));
       panel = panel2.size();
       buttonInk = InkHeight(OnScreen(*modal->findChild<QWidget*>(QStringLiteral("Button1"))));
     }
