@@ -20,6 +20,8 @@ QWidget& MainWindow() {
 
 int main(int argc, char* argv[]) {
   const std::int64_t mainEntered = brusko::bench::MonotonicNanoseconds();
+  // As the program's main does it.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   const std::int64_t appReady = brusko::bench::MonotonicNanoseconds();
   brusko::Program program;

@@ -1,6 +1,7 @@
 // Starts the bare window and the game window alternately, N times each, and prints the median
-// start-up times and peak memory of each and their ratio. The platform is whatever
-// QT_QPA_PLATFORM (or the desktop) gives the children.
+// start-up times and peak memory of each and their ratio; with "zoom" after N, the game window
+// at Qt's scale factor 1 and 2 instead. The platform is whatever QT_QPA_PLATFORM (or the
+// desktop) gives the children.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +31,9 @@ std::int64_t MonotonicNanoseconds() {
   return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// Runs one child to its end; its one line of key=value pairs, plus the time it was spawned.
-Sample RunOnce(const char* program) {
+// Runs one child to its end, with one more environment variable when given; its one line of
+// key=value pairs, plus the time it was spawned.
+Sample RunOnce(const char* program, const char* variable = nullptr) {
   std::array<int, 2> pipeEnds{};
   if (pipe(pipeEnds.data()) != 0) {
     throw std::runtime_error("pipe failed");
@@ -41,10 +43,18 @@ Sample RunOnce(const char* program) {
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   char* argv[] = {const_cast<char*>(program), nullptr};
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    environment.push_back(*entry);
+  }
+  if (variable != nullptr) {
+    environment.push_back(const_cast<char*>(variable));
+  }
+  environment.push_back(nullptr);
 
   pid_t child = 0;
   const std::int64_t spawned = MonotonicNanoseconds();
-  const int error = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+  const int error = posix_spawn(&child, program, &actions, nullptr, argv, environment.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (error != 0) {
@@ -134,27 +144,33 @@ constexpr std::array<Row, 12> Rows{{
 int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
   if (runs < 1) {
-    std::fprintf(stderr, "usage: %s [runs >= 1] [bare window] [game window]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [runs >= 1] [bare window | zoom] [game window]\n", argv[0]);
     return 2;
   }
-  const char* bare = argc > 2 ? argv[2] : BRUSKO_BARE_WINDOW;
+  // Zoom 1 against zoom 2 puts the game window in both columns, told apart by the variable.
+  const bool zoom = argc > 2 && std::string_view(argv[2]) == "zoom";
   const char* game = argc > 3 ? argv[3] : BRUSKO_GAME_WINDOW;
+  const char* bare = zoom ? game : argc > 2 ? argv[2] : BRUSKO_BARE_WINDOW;
+  const char* bareVariable = zoom ? "QT_SCALE_FACTOR=1" : nullptr;
+  const char* gameVariable = zoom ? "QT_SCALE_FACTOR=2" : nullptr;
+  const char* bareName = zoom ? "zoom 1" : "bare";
+  const char* gameName = zoom ? "zoom 2" : "game";
   const char* platform = std::getenv("QT_QPA_PLATFORM");
 
   try {
     // One unmeasured start of each, so both find the libraries in the page cache.
-    RunOnce(bare);
-    RunOnce(game);
+    RunOnce(bare, bareVariable);
+    RunOnce(game, gameVariable);
     std::vector<Sample> bareRuns;
     std::vector<Sample> gameRuns;
     for (int i = 0; i < runs; ++i) {
-      bareRuns.push_back(RunOnce(bare));
-      gameRuns.push_back(RunOnce(game));
+      bareRuns.push_back(RunOnce(bare, bareVariable));
+      gameRuns.push_back(RunOnce(game, gameVariable));
     }
 
     std::printf("Platform %s, %d runs each, alternating; medians\n\n",
                 platform != nullptr ? platform : "(default)", runs);
-    std::printf("| %-34s | %10s | %10s | %6s |\n", "Measure", "bare", "game", "ratio");
+    std::printf("| %-34s | %10s | %10s | %6s |\n", "Measure", bareName, gameName, "ratio");
     std::printf("|%s|-----------:|-----------:|-------:|\n", std::string(36, '-').c_str());
     for (const Row& row : Rows) {
       const double bareMedian = Quantile(Values(bareRuns, row.key), 0.5);
@@ -167,9 +183,9 @@ int main(int argc, char* argv[]) {
     // How far the runs spread, for the measure that sums up the start-up.
     const auto bareFrame = Values(bareRuns, "spawn_to_frame_ms");
     const auto gameFrame = Values(gameRuns, "spawn_to_frame_ms");
-    std::printf("\nspawn to first frame flushed, quartiles: bare %.1f-%.1f ms, game %.1f-%.1f ms\n",
-                Quantile(bareFrame, 0.25), Quantile(bareFrame, 0.75), Quantile(gameFrame, 0.25),
-                Quantile(gameFrame, 0.75));
+    std::printf("\nspawn to first frame flushed, quartiles: %s %.1f-%.1f ms, %s %.1f-%.1f ms\n",
+                bareName, Quantile(bareFrame, 0.25), Quantile(bareFrame, 0.75), gameName,
+                Quantile(gameFrame, 0.25), Quantile(gameFrame, 0.75));
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
     return 1;

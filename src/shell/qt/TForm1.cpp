@@ -88,11 +88,9 @@ void TForm1::CreateMenu() {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.text));
     menu->setObjectName(QString::fromUtf8(design.name));
     for (const MenuItemDesign& item : design.items) {
-      if (item.IsSeparator()) {
-        menu->addSeparator()->setObjectName(QString::fromUtf8(item.name));
-        continue;
-      }
-      QAction* action = menu->addAction(QString::fromUtf8(item.text));
+      // A separator is an action that is never triggered and has no shortcut.
+      QAction* action =
+          item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
       action->setObjectName(QString::fromUtf8(item.name));
       action->setShortcut(item.functionKey > 0 ? QKeySequence(Qt::Key_F1 + item.functionKey - 1)
                                                : QKeySequence());

@@ -86,15 +86,14 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
       label->setWordWrap(element.wordWrap);
       return label;
     }
-    case ElementKind::Button: {
-      auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
-      // Neither the default nor the cancel button, not even while it has the focus, as a
-      // dialog's buttons otherwise become; Enter reaches it only through its dialog.
-      button->setAutoDefault(false);
-      return button;
-    }
+    case ElementKind::Button:
+      break;
   }
-  return nullptr;
+  auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
+  // Neither the default nor the cancel button, not even while it has the focus, as a
+  // dialog's buttons otherwise become; Enter reaches it only through its dialog.
+  button->setAutoDefault(false);
+  return button;
 }
 
 }  // namespace
@@ -110,9 +109,10 @@ Key KeyFromQt(int qtKey) {
 void RegisterDialogFont() {
   // Missing or unreadable is no error: the family then falls back to its stand-in below.
   // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
-  // bits per pixel, so there the fallback is the better choice.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if ((screen == nullptr || screen->depth() >= 24) && QFile::exists(WineDialogFont)) {
+  // bits per pixel, and the face holds only bitmaps, which Qt never scales: on a zoomed
+  // screen its letters would stay small between widened gaps. There the stand-in is better.
+  const QScreen& screen = *QGuiApplication::primaryScreen();  // a placeholder if none is there
+  if (screen.depth() >= 24 && screen.devicePixelRatio() <= 1.0 && QFile::exists(WineDialogFont)) {
     QFontDatabase::addApplicationFont(WineDialogFont);
   }
   // Where Wine's clone of the dialog face is missing or unusable, its stand-in is the face
@@ -124,10 +124,14 @@ void RegisterDialogFont() {
 }
 
 QFont FontOf(const FontDesign& design) {
-  QFont font(QString::fromUtf8(design.family));
-  // The windows are laid out in device pixels, so their fonts are sized in pixels too: in
-  // points they would outgrow the fixed label boxes on a denser display.
-  font.setPixelSize(design.pixelHeight);
+  const QString family = QString::fromUtf8(design.family);
+  QFont font(family);
+  // The windows are laid out in designed pixels, which Qt zooms, so their fonts are sized in
+  // pixels too: in points they would outgrow the fixed label boxes on a denser display. The
+  // dialog face's stand-in sets its capitals lower in the em than the face's bitmaps do (8
+  // pixels of 11 against 9), so it stands in a twelfth bigger to look as tall.
+  const bool standIn = design.family == DialogFont.family && !QFontDatabase::hasFamily(family);
+  font.setPixelSize(standIn ? design.pixelHeight * 12 / 11 : design.pixelHeight);
   font.setBold(design.bold);
   font.setStyleHint(QFont::SansSerif);
   return font;
