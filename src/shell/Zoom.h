@@ -63,6 +63,13 @@ constexpr std::array<ElementDesign, N> Zoomed(std::array<ElementDesign, N> eleme
   return elements;
 }
 
+// A font for a screen of dpi pixels per inch: text is drawn at the screen's real density,
+// which the whole-number zoom only approaches; a half pixel rounds up.
+constexpr FontDesign AtDpi(FontDesign font, int dpi) {
+  font.pixelHeight = (font.pixelHeight * dpi + DesignedDpi / 2) / DesignedDpi;
+  return font;
+}
+
 // A panel's bevels for its designed size, each stroke zoom pixels wide.
 BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom);
 std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom);

@@ -51,6 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkAreaCase{"TooSmallEvenAtOneStaysAtOne", 2, {200, 200}, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct FontDpiCase {
+  int dpi;
+  int dialogHeight;
+  int titleHeight;
+};
+
+class AtDpiTest : public ::testing::TestWithParam<FontDpiCase> {};
+
+// Text follows the real density, a half pixel up, not the whole-number zoom.
+TEST_P(AtDpiTest, FontsAtTheScreensRealDensity) {
+  EXPECT_EQ(AtDpi(DialogFont, GetParam().dpi).pixelHeight, GetParam().dialogHeight);
+  EXPECT_EQ(AtDpi(AboutTitleFont, GetParam().dpi).pixelHeight, GetParam().titleHeight);
+  EXPECT_EQ(AtDpi(AboutTitleFont, GetParam().dpi).bold, AboutTitleFont.bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, AtDpiTest,
+                         ::testing::Values(FontDpiCase{96, 11, 21}, FontDpiCase{120, 14, 26},
+                                           FontDpiCase{144, 17, 32}, FontDpiCase{192, 22, 42},
+                                           FontDpiCase{288, 33, 63}));
+
 TEST(ZoomedPanelBevelsTest, AOnePixelLineBecomesZoomPixelsWide) {
   const Size panel{64, 64};
   const BevelStrokes designed = PanelBevels(panel, BevelCut::Raised, BevelCut::Lowered);

@@ -2,6 +2,8 @@
 // its texts into UTF-16 with Windows' own code page 65001 tables.
 #include "shell/win32/Elements.h"
 
+#include <algorithm>
+
 #include "shell/WindowPlaces.h"
 #include "shell/win32/WindowIds.h"
 
@@ -32,15 +34,32 @@ DWORD Style(const ElementDesign& control) {
                                                            : SS_LEFTNOWORDWRAP);
 }
 
-// box, sized to a one-line text in font, as an auto-sized label takes it.
-Box FitToText(Box box, HWND window, HFONT font, const std::wstring& text) {
+SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
   const HDC dc = GetDC(window);
   const HGDIOBJ previous = SelectObject(dc, font);
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, previous);
   ReleaseDC(window, dc);
-  return {box.left, box.top, extent.cx, extent.cy};
+  return extent;
+}
+
+// The control's font at the screen's density; an auto-sized label's as large as that where
+// its text stays clear of its parent panel's bevel, one designed pixel wide.
+FontHandle ControlFont(HWND window, std::span<const ElementDesign> elements,
+                       const ElementDesign& control, Scale scale, const std::wstring& text) {
+  FontDesign font = AtDpi(control.font, scale.dpi);
+  const auto parent = std::find_if(elements.begin(), elements.end(), [&](const auto& element) {
+    return element.name == control.parent;
+  });
+  if (control.autoSize && parent != elements.end()) {
+    const int room = Zoomed(parent->box.width - 1 - control.box.left, scale.zoom);
+    font.pixelHeight = LargestFittingSize(font.pixelHeight, room, [&](int height) {
+      return TextExtent(window, CreateDesignedFont({font.family, height, font.bold}).get(), text)
+          .cx;
+    });
+  }
+  return CreateDesignedFont(font);
 }
 
 void PaintStrokes(HDC dc, const Box& place, std::span<const BevelStroke> strokes) {
@@ -53,51 +72,101 @@ void PaintStrokes(HDC dc, const Box& place, std::span<const BevelStroke> strokes
   }
 }
 
-// Copies the surface's buffer to the device as it is: its pixels are already a top-down
-// 32-bit DIB.
-void PaintSurface(HDC dc, const Box& place, const Surface& surface) {
+// Shows the surface's pixels that the clip box touches, whole, each as a zoom × zoom block
+// that is never blended; its pixels are already a top-down 32-bit DIB, and only the rows
+// shown are handed over.
+void PaintSurface(HDC dc, const Box& place, int zoom, const Surface& surface) {
+  RECT clip{};
+  GetClipBox(dc, &clip);
+  const auto from = [zoom](LONG edge, int origin) { return static_cast<int>(edge) - origin; };
+  const int left = std::max(from(clip.left, place.left), 0) / zoom;
+  const int top = std::max(from(clip.top, place.top), 0) / zoom;
+  const int right = std::min((from(clip.right, place.left) + zoom - 1) / zoom, surface.Width());
+  const int bottom = std::min((from(clip.bottom, place.top) + zoom - 1) / zoom, surface.Height());
+  if (left >= right || top >= bottom) {
+    return;
+  }
   const BITMAPINFO info{
-      {sizeof(BITMAPINFOHEADER), surface.Width(), -surface.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0},
+      {sizeof(BITMAPINFOHEADER), surface.Width(), top - bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
       {}};  // a negative height: top-down
-  const auto height = static_cast<UINT>(surface.Height());
-  SetDIBitsToDevice(dc, place.left, place.top, static_cast<DWORD>(surface.Width()), height, 0, 0, 0,
-                    height, surface.Bits(), &info, DIB_RGB_COLORS);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, place.left + left * zoom, place.top + top * zoom, (right - left) * zoom,
+                (bottom - top) * zoom, left, 0, right - left, bottom - top,
+                surface.Bits() + static_cast<std::ptrdiff_t>(top) * surface.Width(), &info,
+                DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
 
-std::vector<FontHandle> CreateControls(HWND window, std::span<const ElementDesign> elements) {
+void AskForDpiAwareness() {
+  // Looked up, as older Windows lacks them; 64-bit Wine 8 refuses version 2.
+  using SetContext = BOOL(WINAPI*)(HANDLE);
+  const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32"), "SetProcessDpiAwarenessContext")));
+  if (setContext == nullptr || (setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) == FALSE &&
+                                setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE) == FALSE)) {
+    SetProcessDPIAware();
+  }
+}
+
+int WindowDpi(HWND window) {
+  using GetDpi = UINT(WINAPI*)(HWND);
+  const auto getDpi = reinterpret_cast<GetDpi>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
+  if (getDpi != nullptr && window != nullptr) {
+    return static_cast<int>(getDpi(window));
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign> elements,
+                                      Scale scale) {
   std::vector<FontHandle> fonts;
   for (const ElementDesign& element : elements) {
     if (IsControl(element)) {
-      const HFONT font = fonts.emplace_back(CreateDesignedFont(element.font)).get();
       const std::wstring text = Wide(element.text);
-      const Box place = BoxInWindow(elements, element);
-      const Box box = element.autoSize ? FitToText(place, window, font, text) : place;
-      const HWND control = CreateWindowExW(
-          0, element.kind == ElementKind::Button ? L"BUTTON" : L"STATIC", text.c_str(),
-          WS_CHILD | WS_VISIBLE | Style(element), box.left, box.top, box.width, box.height, window,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(element.name))),
-          GetModuleHandleW(nullptr), nullptr);
-      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      const HFONT font =
+          fonts.emplace_back(ControlFont(window, elements, element, scale, text)).get();
+      const int id = ControlId(element.name);
+      HWND control = GetDlgItem(window, id);
+      if (control == nullptr) {
+        control = CreateWindowExW(0, element.kind == ElementKind::Button ? L"BUTTON" : L"STATIC",
+                                  text.c_str(), WS_CHILD | WS_VISIBLE | Style(element), 0, 0, 0, 0,
+                                  window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                  GetModuleHandleW(nullptr), nullptr);
+      }
+      // An auto-sized label takes the size of its one line of text.
+      Box box = Zoomed(BoxInWindow(elements, element), scale.zoom);
+      if (element.autoSize) {
+        const SIZE extent = TextExtent(window, font, text);
+        box = {box.left, box.top, extent.cx, extent.cy};
+      }
+      SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
   }
   return fonts;
 }
 
-void PaintElements(HDC dc, std::span<const ElementDesign> elements, HICON picture,
+void PaintElements(HDC dc, std::span<const ElementDesign> elements, int zoom, HICON picture,
                    const CanvasSurfaces& canvases) {
   for (const ElementDesign& element : elements) {
-    const Box box = BoxInWindow(elements, element);
-    const Size size{box.width, box.height};
+    const Box designed = BoxInWindow(elements, element);
+    const Box box = Zoomed(designed, zoom);
+    const Size size{designed.width, designed.height};
     if (element.kind == ElementKind::Panel) {
-      PaintStrokes(dc, box, PanelBevels(size, element.outerBevel, element.innerBevel).View());
+      PaintStrokes(dc, box,
+                   ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom).View());
     } else if (element.kind == ElementKind::EtchedLine) {
-      PaintStrokes(dc, box, EtchedLine(size));
+      PaintStrokes(dc, box, ZoomedEtchedLine(size, zoom));
     } else if (element.kind == ElementKind::Picture) {
       DrawIconEx(dc, box.left, box.top, picture, box.width, box.height, 0, nullptr, DI_NORMAL);
     } else if (element.kind == ElementKind::Canvas) {
-      PaintSurface(dc, box, canvases(element));
+      PaintSurface(dc, box, zoom, canvases(element));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/VirtualKeys.h"
 #include "shell/WindowPlaces.h"
+#include "shell/Zoom.h"
 
 namespace brusko {
 
@@ -42,6 +43,7 @@ void TForm1::RegisterWindowClass() {
   // that the manifest asks for.
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  AskForDpiAwareness();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
@@ -63,9 +65,11 @@ TForm1::TForm1(RandomSource& random) : core_(*this, random) {
   std::vector<ACCEL> shortcuts;
   const HMENU menu = CreateMainMenu(shortcuts);
   shortcuts_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
-  // At its designed place; FormCreate sizes it.
-  CreateWindowExW(0, MainWindowClass, Wide(texts::Title).c_str(), Style, MainWindowScreenPlace.x,
-                  MainWindowScreenPlace.y, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), this);
+  // At its place and size for the screen from the start, so that no frame of another size
+  // is ever seen; FormCreate lays it out for its own screen.
+  const Box frame = LayOut(WindowDpi(nullptr));
+  CreateWindowExW(0, MainWindowClass, Wide(texts::Title).c_str(), Style, frame.left, frame.top,
+                  frame.width, frame.height, nullptr, menu, GetModuleHandleW(nullptr), this);
 }
 
 TForm1::~TForm1() {
@@ -95,6 +99,12 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       PAINTSTRUCT paint;
       Paint(BeginPaint(window, &paint));
       EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Where Windows suggests, at the zoom for the new screen.
+      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
+      LayOut(HIWORD(wParam), Point{suggested->left, suggested->top});
       return 0;
     }
     case WM_TIMER:
@@ -134,20 +144,35 @@ void TForm1::FormCreate() {
     }
   }
 
-  const MainWindowLayout layout =
-      LayOutMainWindow(ReadMenuHeight(MenuHeightValue(), GetSystemMetrics(SM_CYMENU)));
-  elements_ = MainWindowElements(layout);
-  fonts_ = CreateControls(handle_, elements_);
-
-  RECT screen;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
-  const Point place = PlaceOnScreen(
-      MainWindowScreenPlace, layout.Outer,
-      {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top});
-  SetWindowPos(handle_, nullptr, place.x, place.y, layout.Outer.width, layout.Outer.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOut(WindowDpi(handle_));
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
   core_.NewGame();
+}
+
+Box TForm1::LayOut(int dpi, std::optional<Point> place) {
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const Box workArea{area.left, area.top, area.right - area.left, area.bottom - area.top};
+  // A menu bar of the system's own height is as tall at the design's density as it is
+  // here divided by the zoom.
+  const std::optional<std::string> menuHeightValue = MenuHeightValue();
+  const auto layoutAt = [&](int zoom) {
+    return LayOutMainWindow(
+        ReadMenuHeight(menuHeightValue, (GetSystemMetrics(SM_CYMENU) + zoom - 1) / zoom));
+  };
+  const auto outerAt = [&](int zoom) { return Zoomed(layoutAt(zoom).Outer, zoom); };
+  scale_ = {FittingZoom(ZoomForDpi(dpi), {workArea.width, workArea.height}, outerAt), dpi};
+  elements_ = MainWindowElements(layoutAt(scale_.zoom));
+  const Size outer = outerAt(scale_.zoom);
+  const Point at =
+      place.value_or(PlaceOnScreen(Zoomed(MainWindowScreenPlace, scale_.zoom), outer, workArea));
+  if (handle_ != nullptr) {
+    fonts_ = PlaceControls(handle_, elements_, scale_);
+    SetWindowPos(handle_, nullptr, at.x, at.y, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle_, nullptr, FALSE);
+  }
+  return {at.x, at.y, outer.width, outer.height};
 }
 
 void TForm1::Paint(HDC dc) const {
@@ -158,15 +183,15 @@ void TForm1::Paint(HDC dc) const {
   const int saved = SaveDC(dc);
   for (const ElementDesign& element : elements_) {
     if (element.kind == ElementKind::Panel) {
-      const Box panel = BoxInWindow(elements_, element);
+      const Box panel = Zoomed(BoxInWindow(elements_, element), scale_.zoom);
       ExcludeClipRect(dc, panel.left, panel.top, panel.Right(), panel.Bottom());
     }
   }
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   RestoreDC(dc, saved);
-  PaintElements(dc, elements_, nullptr, [this](const ElementDesign& canvas) -> const Surface& {
-    return core_.SurfaceOf(canvas);
-  });
+  PaintElements(
+      dc, elements_, scale_.zoom, nullptr,
+      [this](const ElementDesign& canvas) -> const Surface& { return core_.SurfaceOf(canvas); });
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
@@ -196,7 +221,7 @@ void TForm1::ShowPainted(Box image1, Box image2) {
   for (const ElementDesign& canvas : elements_) {
     const Box painted = canvas.name == "Image1" ? image1 : image2;
     if (canvas.kind == ElementKind::Canvas && !painted.Empty()) {
-      const Box area = PlaceInside(BoxInWindow(elements_, canvas), painted);
+      const Box area = Zoomed(PlaceInside(BoxInWindow(elements_, canvas), painted), scale_.zoom);
       const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
       InvalidateRect(handle_, &rect, FALSE);
     }

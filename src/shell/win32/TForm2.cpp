@@ -23,15 +23,17 @@ struct alignas(4) EmptyDialogTemplate {
 
 }  // namespace
 
-Size TForm2::FrameSize() {
-  RECT frame{0, 0, AboutBoxClientSize.width, AboutBoxClientSize.height};
+Size TForm2::FrameSize(int zoom) {
+  const Size client = Zoomed(AboutBoxClientSize, zoom);
+  RECT frame{0, 0, client.width, client.height};
   AdjustWindowRectEx(&frame, Style, FALSE, ExtendedStyle);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-Point TForm2::ShowModal(HWND owner, Point place) {
+Point TForm2::ShowModal(HWND owner, Point place, Scale scale) {
   static const EmptyDialogTemplate Template;
   place_ = place;
+  scale_ = scale;
   DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &Template.header, owner, DialogProc,
                           reinterpret_cast<LPARAM>(this));
   handle_ = nullptr;
@@ -54,7 +56,7 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
       return FALSE;  // FormShow has given Button1 the focus
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      PaintElements(BeginPaint(handle_, &paint), AboutBoxElements, picture_.get());
+      PaintElements(BeginPaint(handle_, &paint), AboutBoxElements, scale_.zoom, picture_.get());
       EndPaint(handle_, &paint);
       return TRUE;
     }
@@ -66,6 +68,11 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
         Button1Click();
       }
       return TRUE;
+    case WM_NEXTDLGCTL:
+      // Button1 is the only element that takes the focus: the dialog manager's arrow keys
+      // would move it onto the labels, where Enter and Space do nothing.
+      SetFocus(GetDlgItem(handle_, Button1Id));
+      return TRUE;
     case WM_CLOSE:
       Button1Click();
       return TRUE;
@@ -76,10 +83,11 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
 
 void TForm2::FormShow() {
   SetWindowTextW(handle_, Wide(texts::AboutCaption).c_str());
-  const Size frame = FrameSize();
+  const Size frame = FrameSize(scale_.zoom);
   SetWindowPos(handle_, nullptr, place_.x, place_.y, frame.width, frame.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  fonts_ = CreateControls(handle_, AboutBoxElements);
+  fonts_ = PlaceControls(handle_, AboutBoxElements, scale_);
+  picture_ = LoadProgramIcon(ProgramPictureSize * scale_.zoom);
   // The only element that takes the focus, so it has it while the box is open.
   SendMessageW(handle_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(handle_, Button1Id)),
                TRUE);
