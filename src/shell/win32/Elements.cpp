@@ -78,31 +78,32 @@ void PaintStrokes(HDC dc, const Box& place, std::span<const BevelStroke> strokes
 void PaintSurface(HDC dc, const Box& place, int zoom, const Surface& surface) {
   RECT clip{};
   GetClipBox(dc, &clip);
-  const auto from = [zoom](LONG edge, int origin) { return static_cast<int>(edge) - origin; };
-  const int left = std::max(from(clip.left, place.left), 0) / zoom;
-  const int top = std::max(from(clip.top, place.top), 0) / zoom;
-  const int right = std::min((from(clip.right, place.left) + zoom - 1) / zoom, surface.Width());
-  const int bottom = std::min((from(clip.bottom, place.top) + zoom - 1) / zoom, surface.Height());
-  if (left >= right || top >= bottom) {
-    return;
+  const Box shown =
+      SurfacePixelsUnder(BoxOf(clip), place, zoom, {surface.Width(), surface.Height()});
+  if (!shown.Empty()) {
+    const BITMAPINFO info{
+        {sizeof(BITMAPINFOHEADER), surface.Width(), -shown.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
+        {}};  // a negative height: top-down
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, place.left + shown.left * zoom, place.top + shown.top * zoom,
+                  shown.width * zoom, shown.height * zoom, shown.left, 0, shown.width, shown.height,
+                  surface.Bits() + static_cast<std::ptrdiff_t>(shown.top) * surface.Width(), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
   }
-  const BITMAPINFO info{
-      {sizeof(BITMAPINFOHEADER), surface.Width(), top - bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
-      {}};  // a negative height: top-down
-  SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, place.left + left * zoom, place.top + top * zoom, (right - left) * zoom,
-                (bottom - top) * zoom, left, 0, right - left, bottom - top,
-                surface.Bits() + static_cast<std::ptrdiff_t>(top) * surface.Width(), &info,
-                DIB_RGB_COLORS, SRCCOPY);
+}
+
+// A user32 function that older Windows lacks, or nothing.
+template <typename Function>
+Function* User32(const char* name) {
+  return reinterpret_cast<Function*>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32"), name)));
 }
 
 }  // namespace
 
 void AskForDpiAwareness() {
-  // Looked up, as older Windows lacks them; 64-bit Wine 8 refuses version 2.
-  using SetContext = BOOL(WINAPI*)(HANDLE);
-  const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"user32"), "SetProcessDpiAwarenessContext")));
+  // 64-bit Wine 8 refuses version 2 and takes version 1.
+  const auto setContext = User32<BOOL WINAPI(HANDLE)>("SetProcessDpiAwarenessContext");
   if (setContext == nullptr || (setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) == FALSE &&
                                 setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE) == FALSE)) {
     SetProcessDPIAware();
@@ -110,9 +111,7 @@ void AskForDpiAwareness() {
 }
 
 int WindowDpi(HWND window) {
-  using GetDpi = UINT(WINAPI*)(HWND);
-  const auto getDpi = reinterpret_cast<GetDpi>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32"), "GetDpiForWindow")));
+  const auto getDpi = User32<UINT WINAPI(HWND)>("GetDpiForWindow");
   if (getDpi != nullptr && window != nullptr) {
     return static_cast<int>(getDpi(window));
   }

@@ -27,6 +27,11 @@ using IconHandle = std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<D
 using AcceleratorHandle =
     std::unique_ptr<std::remove_pointer_t<HACCEL>, HandleDeleter<DestroyAcceleratorTable>>;
 
+inline Box BoxOf(const RECT& rect) {
+  return {static_cast<int>(rect.left), static_cast<int>(rect.top),
+          static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)};
+}
+
 // The design's UTF-8 texts as the UTF-16 that the wide Windows functions take.
 std::wstring Wide(std::string_view utf8);
 

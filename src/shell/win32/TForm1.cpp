@@ -152,27 +152,20 @@ void TForm1::FormCreate() {
 Box TForm1::LayOut(int dpi, std::optional<Point> place) {
   RECT area;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const Box workArea{area.left, area.top, area.right - area.left, area.bottom - area.top};
-  // A menu bar of the system's own height is as tall at the design's density as it is
-  // here divided by the zoom.
-  const std::optional<std::string> menuHeightValue = MenuHeightValue();
-  const auto layoutAt = [&](int zoom) {
-    return LayOutMainWindow(
-        ReadMenuHeight(menuHeightValue, (GetSystemMetrics(SM_CYMENU) + zoom - 1) / zoom));
-  };
-  const auto outerAt = [&](int zoom) { return Zoomed(layoutAt(zoom).Outer, zoom); };
-  scale_ = {FittingZoom(ZoomForDpi(dpi), {workArea.width, workArea.height}, outerAt), dpi};
-  elements_ = MainWindowElements(layoutAt(scale_.zoom));
-  const Size outer = outerAt(scale_.zoom);
-  const Point at =
-      place.value_or(PlaceOnScreen(Zoomed(MainWindowScreenPlace, scale_.zoom), outer, workArea));
+  const std::optional<std::string> menuHeight = MenuHeightValue();
+  const MainWindowOnScreen window =
+      PlaceMainWindow(dpi, BoxOf(area), menuHeight, GetSystemMetrics(SM_CYMENU));
+  scale_ = {window.zoom, dpi};
+  elements_ = MainWindowElements(window.layout);
+  const Box frame =
+      place ? Box{place->x, place->y, window.frame.width, window.frame.height} : window.frame;
   if (handle_ != nullptr) {
     fonts_ = PlaceControls(handle_, elements_, scale_);
-    SetWindowPos(handle_, nullptr, at.x, at.y, outer.width, outer.height,
+    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle_, nullptr, FALSE);
   }
-  return {at.x, at.y, outer.width, outer.height};
+  return frame;
 }
 
 void TForm1::Paint(HDC dc) const {
@@ -213,7 +206,7 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
 Box TForm1::MainWindowFrame() const {
   RECT frame;
   GetWindowRect(handle_, &frame);
-  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+  return BoxOf(frame);
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {
