@@ -66,14 +66,17 @@ int main() {
   const HDC dc = CreateCompatibleDC(nullptr);
   const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   SelectObject(dc, bitmap);
-  const auto show = [&](int i) {
-    const Box cell = CellAt(i);
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, cell.left * Zoom, cell.top * Zoom, cell.Right() * Zoom,
-                      cell.Bottom() * Zoom);
-    brusko::PaintElements(dc, canvas, Zoom, nullptr,
-                          [&](const brusko::ElementDesign&) -> const Surface& { return well; });
-    RestoreDC(dc, saved);
+  // As a paint of the cell's rectangle shows it: clipped to it.
+  const auto showAt = [&](int zoom) {
+    return [&, zoom](int i) {
+      const Box cell = CellAt(i);
+      const int saved = SaveDC(dc);
+      IntersectClipRect(dc, cell.left * zoom, cell.top * zoom, cell.Right() * zoom,
+                        cell.Bottom() * zoom);
+      brusko::PaintElements(dc, canvas, zoom, nullptr,
+                            [&](const brusko::ElementDesign&) -> const Surface& { return well; });
+      RestoreDC(dc, saved);
+    };
   };
 
   // The same 30 × 30 pixels copied row by row between two buffers laid out like the window.
@@ -90,10 +93,12 @@ int main() {
   };
 
   std::vector<double> shows;
+  std::vector<double> showsAtOne;
   std::vector<double> copies;
   std::vector<double> ratios;
   for (int round = 0; round < Rounds; ++round) {
-    shows.push_back(Time(show));
+    showsAtOne.push_back(Time(showAt(1)));
+    shows.push_back(Time(showAt(Zoom)));
     copies.push_back(Time(copy));
     ratios.push_back(shows.back() / copies.back());
   }
@@ -102,9 +107,9 @@ int main() {
     return values[values.size() / 2];
   };
   std::printf(
-      "showing one cell at zoom 2: %.0f ns; copying its 30 x 30 pixels: %.0f ns; "
-      "ratio (median of %d rounds): %.2f\n",
-      median(shows) * 1e9, median(copies) * 1e9, Rounds, median(ratios));
+      "showing one cell at zoom 2: %.0f ns (at zoom 1: %.0f ns); copying its 30 x 30 pixels: "
+      "%.0f ns; ratio (median of %d rounds): %.2f\n",
+      median(shows) * 1e9, median(showsAtOne) * 1e9, median(copies) * 1e9, Rounds, median(ratios));
   DeleteDC(dc);
   DeleteObject(bitmap);
   return 0;
