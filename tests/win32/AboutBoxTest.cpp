@@ -143,6 +143,30 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
        }});
 }
 
+// Moved to a screen of another density: from 96 DPI only, as Wine keeps the frame at the
+// density the process started with.
+TEST_F(AboutBoxTest, LaidOutAgainForAScreenOfAnotherDensity) {
+  WhileModal([&] { About(); }, {[&](HWND box) {
+               RECT suggested{30, 40, 300, 300};
+               SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(192, 192),
+                            reinterpret_cast<LPARAM>(&suggested));
+               RECT client{};
+               GetClientRect(box, &client);
+               EXPECT_EQ(client.right, 546);
+               EXPECT_EQ(client.bottom, 384);
+               EXPECT_EQ(FrameOf(box).left, 30);
+               EXPECT_EQ(FrameOf(box).top, 40);
+               const HWND ok = GetDlgItem(box, Button1Id);
+               EXPECT_EQ(PlaceOf(ok), Zoomed(BoxInWindow(AboutBoxElements, Element("Button1")), 2));
+               EXPECT_EQ(GetFocus(), ok);
+               LOGFONTW font{};
+               GetObjectW(FontOf(ok), sizeof(font), &font);
+               EXPECT_EQ(font.lfHeight, -22);
+               SendMessageW(box, WM_CLOSE, 0, 0);
+               return true;
+             }});
+}
+
 TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
   const Box mainWindow = FrameOf(window_);
   WhileModal([&] { About(); }, {[&](HWND box) {

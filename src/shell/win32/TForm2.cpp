@@ -46,10 +46,10 @@ INT_PTR CALLBACK TForm2::DialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     reinterpret_cast<TForm2*>(lParam)->handle_ = dialog;
   }
   auto* const form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  return form != nullptr ? form->HandleMessage(message, wParam) : FALSE;
+  return form != nullptr ? form->HandleMessage(message, wParam, lParam) : FALSE;
 }
 
-INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
+INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       FormShow();
@@ -68,6 +68,15 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
         Button1Click();
       }
       return TRUE;
+    case WM_DPICHANGED: {
+      // Laid out again for the new screen, where Windows suggests.
+      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
+      place_ = {suggested->left, suggested->top};
+      scale_ = {ZoomForDpi(HIWORD(wParam)), HIWORD(wParam)};
+      FormShow();
+      InvalidateRect(handle_, nullptr, TRUE);
+      return TRUE;
+    }
     case WM_NEXTDLGCTL:
       // Button1 is the only element that takes the focus: the dialog manager's arrow keys
       // would move it onto the labels, where Enter and Space do nothing.

@@ -20,7 +20,7 @@ class TForm2 {
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-  INT_PTR HandleMessage(UINT message, WPARAM wParam);
+  INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void FormShow();
   void Button1Click();
 
