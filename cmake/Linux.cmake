@@ -17,7 +17,6 @@ install(CODE "
       COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 add_subdirectory(resources)
-include(cmake/Packaging.cmake)
 if(BUILD_TESTING)
   add_subdirectory(tests)
   add_subdirectory(fuzz)

@@ -1,5 +1,5 @@
 // The yardstick: a bare Qt main window with the game window's menu, frames, labels and fixed
-// size, and no game behind it.
+// size, read from the same tables, and no game behind it.
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -9,52 +9,78 @@
 #include "FrameProbe.h"
 #include "game/Texts.h"
 #include "shell/Layout.h"
+#include "shell/MainMenu.h"
 #include "shell/ShellTexts.h"
 
 namespace {
 
-using brusko::Box;
-
-template <typename Widget>
-Widget* Placed(Widget* widget, const Box& box) {
-  widget->setGeometry(box.left, box.top, box.width, box.height);
-  return widget;
-}
-
-// A plain widget of the surface's size inside a frame with a 2-pixel sunken edge.
-void AddFramedWidget(QWidget* parent, const Box& frame, const Box& inner) {
-  auto* panel = Placed(new QFrame(parent), frame);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(2);
-  Placed(new QWidget(panel), inner);
-}
+using brusko::ElementDesign;
+using brusko::ElementKind;
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void BuildWindow(QMainWindow& window) {
-  using namespace brusko::texts;
-  window.setWindowTitle(Text(Title));
+// The menus and items of the table with their texts, shortcuts and separators; choosing one
+// does nothing.
+void BuildMenuBar(QMenuBar& bar) {
+  for (const brusko::MenuDesign& design : brusko::MainMenu) {
+    if (design.atRightEnd) {
+      bar.addSeparator();
+    }
+    QMenu* menu = bar.addMenu(Text(design.text));
+    for (const brusko::MenuItemDesign& item : design.items) {
+      if (item.IsSeparator()) {
+        menu->addSeparator();
+      } else if (item.functionKey > 0) {
+        menu->addAction(Text(item.text))
+            ->setShortcut(QKeySequence(Qt::Key_F1 + item.functionKey - 1));
+      } else {
+        menu->addAction(Text(item.text));
+      }
+    }
+  }
+}
 
-  QMenuBar* bar = window.menuBar();
-  QMenu* game = bar->addMenu(Text(MenuGame));
-  game->addAction(Text(MenuNew))->setShortcut(Qt::Key_F2);
-  game->addSeparator();
-  game->addAction(Text(MenuExit));
-  bar->addSeparator();
-  bar->addMenu(Text(MenuHelp))->addAction(Text(MenuAbout));
+// Stock widgets in place of the game's: a frame with a 2-pixel sunken edge for a panel, a
+// plain widget of the surface's size for a canvas, a label for a label.
+QWidget* CreatePlainWidget(const ElementDesign& element, QWidget* parent) {
+  switch (element.kind) {
+    case ElementKind::Panel: {
+      auto* panel = new QFrame(parent);
+      panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      panel->setLineWidth(2);
+      return panel;
+    }
+    case ElementKind::Label:
+      return new QLabel(Text(element.text), parent);
+    default:
+      return new QWidget(parent);
+  }
+}
+
+void BuildWindow(QMainWindow& window) {
+  window.setWindowTitle(Text(brusko::texts::Title));
+  BuildMenuBar(*window.menuBar());
 
   // The game window's own arithmetic, so both windows have the same places and size.
-  const int menuBarHeight = bar->sizeHint().height();
+  const int menuBarHeight = window.menuBar()->sizeHint().height();
   const brusko::MainWindowLayout layout = brusko::LayOutMainWindow(-menuBarHeight);
   auto* client = new QWidget(&window);
   window.setCentralWidget(client);
-  AddFramedWidget(client, layout.Panel1, layout.Image1);
-  AddFramedWidget(client, layout.Panel2, layout.Image2);
-  Placed(new QLabel(Text(ScorePrefix) + QStringLiteral("0"), client), layout.Label1);
-  Placed(new QLabel(Text(SpeedPrefix) + QStringLiteral("1"), client), layout.Label2);
-  Placed(new QLabel(client), layout.Label3);
+  for (const ElementDesign& element : brusko::MainWindowElements(layout)) {
+    QWidget* parent = element.parent == brusko::MainWindowName
+                          ? client
+                          : client->findChild<QWidget*>(Text(element.parent));
+    QWidget* widget = CreatePlainWidget(element, parent);
+    widget->setObjectName(Text(element.name));
+    widget->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
+  }
+  // The texts the game's first frame shows.
+  client->findChild<QLabel*>(Text(brusko::LabelNames[0]))
+      ->setText(Text(brusko::texts::ScorePrefix) + QStringLiteral("0"));
+  client->findChild<QLabel*>(Text(brusko::LabelNames[1]))
+      ->setText(Text(brusko::texts::SpeedPrefix) + QStringLiteral("1"));
 
   const brusko::Size size = brusko::ClientSize(layout, -menuBarHeight);
   client->setFixedSize(size.width, size.height);

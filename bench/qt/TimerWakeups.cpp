@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ProcessStats.h"
+#include "game/RandomSource.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
 
@@ -92,11 +93,13 @@ class Bench {
   }
 
   Measurement Measure(Ending ending) {
-    brusko::TForm1 form1;
+    brusko::ClockRandom random;
+    brusko::TForm1 form1(random);
     brusko::TForm2 form2(&form1);
-    form1.SetAboutBox(&form2);
+    // Found by name, as the window's own Timer1 and not another timer of Qt's.
+    QTimer& timer1 = *form1.findChild<QTimer*>(QStringLiteral("Timer1"));
     int ticks = 0;
-    QObject::connect(&form1.Timer1(), &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(&timer1, &QTimer::timeout, [&ticks] { ++ticks; });
     form1.show();
 
     Measurement m;
@@ -119,7 +122,7 @@ class Bench {
     m.allEvents = counter_.AllEvents();
     m.switches = after.voluntarySwitches - before.voluntarySwitches;
     m.mainThreadSwitches = after.mainThreadVoluntarySwitches - before.mainThreadVoluntarySwitches;
-    m.timerActive = form1.Timer1().isActive();
+    m.timerActive = timer1.isActive();
     m.kinds = counter_.Kinds();
     return m;
   }
@@ -137,18 +140,21 @@ class Bench {
     QCoreApplication::sendEvent(&window, &release);
   }
 
-  // Space after Space until a figure rests in the spawn row; the game-over box is answered
-  // from inside its own event loop, and the poll that answers it stops before any counting.
+  // Space after Space until a figure rests in the spawn row and "Game Over!" opens; that box
+  // is answered from inside its own event loop, and the poll that answers it stops before
+  // any counting.
   static void DropUntilGameOver(brusko::TForm1& form1) {
     QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
+    bool answered = false;
+    QObject::connect(&answerer, &QTimer::timeout, [&answered] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         std::printf("answered a box saying \"%s\"\n", qPrintable(box->text()));
         box->accept();
+        answered = true;
       }
     });
     answerer.start(5);
-    for (int drops = 0; drops < 500 && !form1.Core().IsGameOver(); ++drops) {
+    for (int drops = 0; drops < 500 && !answered; ++drops) {
       Press(form1, Qt::Key_Space);
     }
   }

@@ -14,3 +14,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# The oldest Windows the programs run on is Vista (6.0): the POSIX-thread runtime that
+# the C++ library's thread-safe statics pull in imports GetTickCount64, which came with
+# Vista. The headers hide what is newer, and the executable's header says the same, so a
+# loader older than Vista refuses the program with a clear message instead of a missing
+# entry point.
+set(CMAKE_C_FLAGS_INIT "-D_WIN32_WINNT=0x0600 -DWINVER=0x0600")
+set(CMAKE_CXX_FLAGS_INIT "-D_WIN32_WINNT=0x0600 -DWINVER=0x0600")
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
+       " -Wl,--major-subsystem-version,6,--minor-subsystem-version,0"
+       " -Wl,--major-os-version,6,--minor-os-version,0")

@@ -1,23 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a release build, unpacks it into a scratch root and checks
-# it as Debian would: lintian, desktop-file-validate, appstreamcli, and readelf for what
-# lintian only mentions (bind-now, RUNPATH).
-# Usage: check-deb.sh SOURCE-DIR WORK-DIR APP-ID GAMES-DIR [cmake configure options...]
-# CMAKE and CPACK name the tools to use (default: the ones on PATH).
+# Builds the source and binary packages as a distribution would, with dpkg-buildpackage in
+# a clean export of the sources, and checks them: lintian --pedantic on the .changes (the
+# .dsc and the .deb with it), then the unpacked package with desktop-file-validate,
+# appstreamcli, and readelf for what lintian only mentions (bind-now, RUNPATH), and the
+# version every file names. Leaves the packages in WORK-DIR/a for the reproducibility check.
+# Usage: check-deb.sh SOURCE-DIR WORK-DIR VERSION
 set -euo pipefail
-source_dir=$1 work=$2 app_id=$3 games_dir=$4
-shift 4
-cmake=${CMAKE:-cmake}
-cpack=${CPACK:-cpack}
+source_dir=$1 work=$2 version=$3
 trap 'echo "check-deb: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
-
-# Long output only when a step fails.
-quiet() {
-  if ! "$@" >"$work/step.log" 2>&1; then
-    cat "$work/step.log" >&2
-    return 1
-  fi
-}
+source "$(dirname "$0")/package-steps.sh"
 
 failures=0
 fail() {
@@ -25,48 +16,54 @@ fail() {
   failures=$((failures + 1))
 }
 
+rm -rf "$work/a" "$work/root"
 mkdir -p "$work"
-build=$work/release
-quiet "$cmake" -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DBRUSKO_BUILD_BENCHMARKS=OFF "$@"
-quiet "$cmake" --build "$build" --parallel 2
-rm -rf "$work/out" "$work/root"
-(cd "$build" && quiet "$cpack" -G DEB -B "$work/out")
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ]
+build_packages "$source_dir" "$work/a/brusko-$version"
+debs=("$work"/a/brusko_"$version"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]
 deb=${debs[0]}
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
-# lintian's default profile; info tags are shown but only errors and warnings fail.
-if ! lintian --display-info --fail-on error,warning "$deb"; then
-  fail "lintian reports errors or warnings"
+# Every tag counts, the pedantic and informational ones too.
+if ! lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+  "$work"/a/brusko_"${version}"_*.changes; then
+  fail "lintian reports tags"
 fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-entry=$root/usr/share/applications/$app_id.desktop
-metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-program=/usr/$games_dir/brusko
+program=/usr/games/brusko
+entries=("$root"/usr/share/applications/*.desktop)
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
+  fail "the package's version is $(dpkg-deb --field "$deb" Version), not $version"
+# The libraries come from dh_shlibdeps (Qt's own library holds the X11 platform plugin);
+# the rest is what the windows look for by name: the faces of the labels and message boxes.
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 fonts-wine fonts-liberation; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
 
 # desktop-file-validate fails only on errors; its warnings and hints count here too.
-if [ ! -f "$entry" ]; then
-  fail "no menu entry at ${entry#"$root"}"
-elif ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
+if [ ! -f "${entries[0]}" ] || [ ${#entries[@]} -ne 1 ]; then
+  fail "not one menu entry in /usr/share/applications"
+elif ! report=$(desktop-file-validate "${entries[0]}" 2>&1) || [ -n "$report" ]; then
   fail "desktop-file-validate: $report"
-elif ! grep -qx "Exec=$program" "$entry"; then
-  fail "the menu entry does not start $program: $(grep '^Exec=' "$entry")"
+elif ! grep -qx "Exec=$program" "${entries[0]}"; then
+  fail "the menu entry does not start $program: $(grep '^Exec=' "${entries[0]}")"
 fi
-if [ ! -x "$root$program" ]; then
-  fail "no program at $program"
-fi
+[ -x "$root$program" ] || fail "no program at $program"
 
 # validate-tree also checks that the metainfo's launchable names the installed entry and
 # that the icon is there.
-if [ ! -f "$metainfo" ]; then
-  fail "no metainfo at ${metainfo#"$root"}"
+if [ ! -f "${metainfos[0]}" ] || [ ${#metainfos[@]} -ne 1 ]; then
+  fail "not one metainfo file in /usr/share/metainfo"
 else
-  appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate"
+  appstreamcli validate --pedantic --no-net "${metainfos[0]}" || fail "appstreamcli validate"
   appstreamcli validate-tree --pedantic --no-net "$root" || fail "appstreamcli validate-tree"
+  grep -q "<release version=\"$version\" " "${metainfos[0]}" ||
+    fail "the metainfo's newest release is not $version"
 fi
 
 if [ -x "$root$program" ]; then
@@ -80,7 +77,12 @@ if [ -x "$root$program" ]; then
     fail "the program is not position-independent"
 fi
 
-[ -f "$root/usr/share/man/man6/brusko.6.gz" ] || fail "no manual page brusko.6"
+manual=$root/usr/share/man/man6/brusko.6.gz
+if [ ! -f "$manual" ]; then
+  fail "no manual page brusko.6"
+elif ! zcat "$manual" | grep -q "^\.TH BRUSKO 6 [0-9-]* \"Brusko $version\""; then
+  fail "the manual page does not name version $version: $(zcat "$manual" | grep '^\.TH')"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "check-deb: $failures check(s) failed" >&2

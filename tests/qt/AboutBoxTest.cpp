@@ -1,10 +1,12 @@
 // The about box on an off-screen display: its elements, its keys and where it opens.
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "ElementPlaces.h"
+#include "GameWindow.h"
 #include "ModalWatcher.h"
 #include "shell/Design.h"
 #include "shell/Layout.h"
@@ -12,7 +14,6 @@
 #include "shell/ShellTexts.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
-#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -46,16 +47,18 @@ class AboutBoxTest : public QObject {
     return child;
   }
 
+  // The About command, as the menu gives it.
+  void ChooseAbout() const { form_->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger(); }
+
   testing::ScriptedRandom random_;
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
 };
 
 void AboutBoxTest::init() {
-  form_ = std::make_unique<TForm1>(&random_);
+  form_ = std::make_unique<TForm1>(random_);
   about_ = std::make_unique<TForm2>(form_.get());
-  form_->SetAboutBox(about_.get());
-  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), 24 * 60 * 60 * 1000);
+  testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -152,7 +155,7 @@ void AboutBoxTest::onlyTheButtonClosesIt() {
     }
   });
 
-  form_->Core().mnuAboutClick();
+  ChooseAbout();
 
   QCOMPARE(watcher.Handled(), 1);
   QCOMPARE(focused, Child("Button1"));
@@ -175,10 +178,10 @@ void AboutBoxTest::opensCentredThenWhereItWasLeft() {
     modal->findChild<QPushButton*>("Button1")->click();
   });
 
-  form_->Core().mnuAboutClick();
+  ChooseAbout();
   form_->move(300, 200);
   QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(300, 200));
-  form_->Core().mnuAboutClick();
+  ChooseAbout();
 
   QCOMPARE(shownAt.size(), std::size_t{2});
   const QRect main(140, 90, form_->frameGeometry().width(), form_->frameGeometry().height());

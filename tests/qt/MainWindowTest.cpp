@@ -8,18 +8,22 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "ElementPlaces.h"
+#include "GameWindow.h"
 #include "KeyEvents.h"
 #include "ModalWatcher.h"
+#include "game/Figures.h"
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
-#include "support/MainWindowCoreTestAccess.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -30,23 +34,69 @@ using testing::AddElementPlaceColumns;
 using testing::CheckElementPlace;
 using testing::HoldKey;
 using testing::ModalWatcher;
+using testing::Timer1;
 
 // ".X.. / XXX." in its first orientation; it can turn and move both ways where it enters.
 constexpr int TShape = 3;
-// Long enough that no tick comes during a test that does not ask for one.
-constexpr int Never = 24 * 60 * 60 * 1000;
 
-// Every block of the falling figure, as well rows.
-template <typename Visit>
-void ForEachFallingBlock(const GameState& state, Visit visit) {
-  ForEachBlock(state.CurCells,
-               [&](int i, int j) { visit(state.PosY + i - 1, state.PosX + j - 1); });
+// The well's cells that show a block, as (row, column) from (1, 1) at the top left.
+using Blocks = std::set<std::pair<int, int>>;
+
+// What a widget shows, rendered afresh from what it holds.
+QImage Rendering(const QWidget& window, const char* name) {
+  return window.findChild<QWidget*>(QString::fromLatin1(name))
+      ->grab()
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
-bool FieldIsEmpty(const GameState& state) {
-  for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
-    for (int col = 1; col <= FieldColumns; ++col) {
-      if (state.Field.Occupied(row, col)) {
+Blocks WellBlocks(const QWidget& window) {
+  const QImage well = Rendering(window, "Image1");
+  Blocks blocks;
+  for (int row = 1; row <= WellRows; ++row) {
+    for (int col = 1; col <= WellColumns; ++col) {
+      const QPoint middle((col - 1) * CellSize + CellSize / 2, (row - 1) * CellSize + CellSize / 2);
+      if (well.pixel(middle) != Surface::ToPixel(BackgroundColor)) {
+        blocks.insert({row, col});
+      }
+    }
+  }
+  return blocks;
+}
+
+// The T figure in an orientation with its box's top-left cell at (top, left).
+Blocks TFigure(int rotation, int top, int left) {
+  Blocks blocks;
+  ForEachBlock(Figures(TShape, rotation), [&](int i, int j) {
+    blocks.insert({top + i - 1, left + j - 1});
+  });
+  return blocks;
+}
+
+Blocks Shifted(const Blocks& blocks, int rows, int columns) {
+  Blocks shifted;
+  for (const auto& [row, col] : blocks) {
+    shifted.insert({row + rows, col + columns});
+  }
+  return shifted;
+}
+
+// Rows of '.' and 'X', so that a failed comparison shows both pictures.
+QString Picture(const Blocks& blocks) {
+  QString picture;
+  for (int row = 1; row <= WellRows; ++row) {
+    picture += QLatin1Char('\n');
+    for (int col = 1; col <= WellColumns; ++col) {
+      picture += QLatin1Char(blocks.contains({row, col}) ? 'X' : '.');
+    }
+  }
+  return picture;
+}
+
+bool ShowsOnly(const QImage& image, TColor color) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != Surface::ToPixel(color)) {
         return false;
       }
     }
@@ -101,10 +151,17 @@ class MainWindowTest : public QObject {
     return child;
   }
   QString LabelText(const char* name) const { return Child<QLabel>(name)->text(); }
-  const GameState& State() const { return MainWindowCoreTestAccess::StateOf(form_->Core()); }
+  Blocks WellBlocks() const { return brusko::WellBlocks(*form_); }
   void Press(Qt::Key key, int repeats = 0) { HoldKey(form_->windowHandle(), key, repeats); }
-  // Space until a figure comes to rest in the spawn row; the game-over box gets its Ok.
-  void PlayUntilGameOver();
+  // The first figure enters out of sight; two steps down bring the whole of it into the well.
+  Blocks BringFigureIntoSight() {
+    Press(Qt::Key_Down, 1);
+    const Blocks figure = WellBlocks();
+    if (figure.size() != 4) {
+      qFatal("the first figure is not in sight");
+    }
+    return figure;
+  }
 
   std::unique_ptr<testing::ScriptedRandom> random_;
   std::unique_ptr<TForm1> form_;
@@ -121,10 +178,9 @@ void MainWindowTest::init() {
   for (int color = 0; color < 3; ++color) {
     random_->QueueFigure(TShape, 1, color);
   }
-  form_ = std::make_unique<TForm1>(random_.get());
+  form_ = std::make_unique<TForm1>(*random_);
   about_ = std::make_unique<TForm2>(form_.get());
-  form_->SetAboutBox(about_.get());
-  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), Never);
+  testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -137,24 +193,24 @@ void MainWindowTest::cleanup() {
 
 void MainWindowTest::startsTheFirstGameBeforeShowing() {
   testing::ScriptedRandom random;
-  TForm1 form(&random);
+  TForm1 form(random);
   QVERIFY(!form.isVisible());
 
   QCOMPARE(form.findChild<QLabel*>("Label1")->text(), QString::fromUtf8("Очки: 0"));
   QCOMPARE(form.findChild<QLabel*>("Label2")->text(), QString::fromUtf8("Скорость: 1"));
   QCOMPARE(form.findChild<QLabel*>("Label3")->text(), QString());
-  QVERIFY(form.Timer1().isActive());
-  QCOMPARE(form.Timer1().interval(), 500);
-  QCOMPARE(form.Timer1().timerType(), Qt::PreciseTimer);
+  QVERIFY(Timer1(form).isActive());
+  QCOMPARE(Timer1(form).interval(), 500);
+  QCOMPARE(Timer1(form).timerType(), Qt::PreciseTimer);
 
   // The first figure enters out of sight, so the well is all background...
-  ForEachFallingBlock(MainWindowCoreTestAccess::StateOf(form.Core()),
-                      [](int row, int) { QVERIFY(row <= SpawnRow); });
-  const Surface background(WellWidth, WellHeight, BackgroundColor);
-  QVERIFY(form.Core().Image1() == background);
+  const QImage well = Rendering(form, "Image1");
+  QCOMPARE(well.size(), QSize(WellWidth, WellHeight));
+  QVERIFY(ShowsOnly(well, BackgroundColor));
   // ...while the preview already shows the next one.
-  const Surface emptyPreview(PreviewSize, PreviewSize, BackgroundColor);
-  QVERIFY(!(form.Core().Image2() == emptyPreview));
+  const QImage preview = Rendering(form, "Image2");
+  QCOMPARE(preview.size(), QSize(PreviewSize, PreviewSize));
+  QVERIFY(!ShowsOnly(preview, BackgroundColor));
 }
 
 void MainWindowTest::keysReachTheGame_data() {
@@ -179,28 +235,31 @@ void MainWindowTest::keysReachTheGame() {
   QFETCH(int, columnShift);
   QFETCH(int, rowShift);
   QFETCH(int, rotation);
-  const int posX = State().PosX;
-  const int posY = State().PosY;
+  // In its first orientation the figure's box starts at its top row and its left column.
+  const Blocks before = BringFigureIntoSight();
+  const int top = before.begin()->first;
+  const int left = std::min_element(before.begin(), before.end(), [](auto a, auto b) {
+                     return a.second < b.second;
+                   })->second;
+  QCOMPARE(Picture(before), Picture(TFigure(1, top, left)));
 
   Press(static_cast<Qt::Key>(key), repeats);
 
-  QCOMPARE(State().PosX, posX + columnShift);
-  QCOMPARE(State().PosY, posY + rowShift);
-  QCOMPARE(State().CurRotation, rotation);
+  QCOMPARE(Picture(WellBlocks()), Picture(TFigure(rotation, top + rowShift, left + columnShift)));
 }
 
 void MainWindowTest::pauseStopsAndResumesTheTimer() {
+  const Blocks figure = BringFigureIntoSight();
   Press(Qt::Key_Pause);
   QCOMPARE(LabelText("Label3"), QString::fromUtf8(texts::Paused));
-  QVERIFY(!form_->Timer1().isActive());
+  QVERIFY(!Timer1(*form_).isActive());
 
-  const int posX = State().PosX;
   Press(Qt::Key_Left);
-  QCOMPARE(State().PosX, posX);
+  QCOMPARE(Picture(WellBlocks()), Picture(figure));
 
   Press(Qt::Key_Pause);
   QCOMPARE(LabelText("Label3"), QString());
-  QVERIFY(form_->Timer1().isActive());
+  QVERIFY(Timer1(*form_).isActive());
 }
 
 void MainWindowTest::keysArriveWhateverWasClicked() {
@@ -209,21 +268,13 @@ void MainWindowTest::keysArriveWhateverWasClicked() {
       QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
     }
   }
-  int posX = State().PosX;
+  const Blocks figure = BringFigureIntoSight();
   for (const char* name : {"Image1", "Panel1", "Image2", "Label1", "MainMenu1"}) {
     QTest::mouseClick(Child(name), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     Press(Qt::Key_Right);
-    QCOMPARE(State().PosX, ++posX);
+    QCOMPARE(Picture(WellBlocks()), Picture(Shifted(figure, 0, 1)));
     Press(Qt::Key_Left);
-    QCOMPARE(State().PosX, --posX);
-  }
-}
-
-void MainWindowTest::PlayUntilGameOver() {
-  // Every figure lands where it enters, so no row is ever full and the stack soon reaches
-  // the spawn row.
-  for (int drops = 0; drops < 60 && !form_->Core().IsGameOver(); ++drops) {
-    Press(Qt::Key_Space);
+    QCOMPARE(Picture(WellBlocks()), Picture(figure));
   }
 }
 
@@ -248,7 +299,7 @@ void MainWindowTest::newGameQuestion() {
       return;
     }
     SeenBox s{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-    s.timerActive = form_->Timer1().isActive();
+    s.timerActive = Timer1(*form_).isActive();
     s.yesIsDefault =
         box->defaultButton() != nullptr && box->defaultButton() == box->button(QMessageBox::Yes);
     if (box->icon() == QMessageBox::Question) {
@@ -262,12 +313,15 @@ void MainWindowTest::newGameQuestion() {
   });
 
   Press(Qt::Key_Space);  // a landed figure, for a new game to clear away
-  QVERIFY(!FieldIsEmpty(State()));
+  QVERIFY(!WellBlocks().empty());
   if (state == "paused") {
     Press(Qt::Key_Pause);
   } else if (state == "finished") {
-    PlayUntilGameOver();
-    QVERIFY(form_->Core().IsGameOver());
+    // Every figure lands where it enters, so no row is ever full and the stack soon reaches
+    // the spawn row; the game-over box gets its Ok.
+    for (int drops = 0; drops < 60 && seen.empty(); ++drops) {
+      Press(Qt::Key_Space);
+    }
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].text, QString::fromUtf8(texts::GameOver));
     QCOMPARE(seen[0].caption, QString::fromUtf8(texts::Caption));
@@ -292,28 +346,35 @@ void MainWindowTest::newGameQuestion() {
   QVERIFY2(!question.timerActive, "the game must wait while the question is open");
 
   if (yes) {
-    QVERIFY(FieldIsEmpty(State()));
-    QVERIFY(!form_->Core().IsGameOver());
-    QVERIFY(form_->Timer1().isActive());
+    QVERIFY(WellBlocks().empty());
+    QVERIFY(Timer1(*form_).isActive());
     QCOMPARE(LabelText("Label1"), QString::fromUtf8("Очки: 0"));
     QCOMPARE(LabelText("Label3"), QString());
   } else {
-    QVERIFY(!FieldIsEmpty(State()));
-    QCOMPARE(form_->Timer1().isActive(), state == "running");
-    QCOMPARE(form_->Core().IsGameOver(), state == "finished");
+    QVERIFY(!WellBlocks().empty());
+    QCOMPARE(Timer1(*form_).isActive(), state == "running");
     QCOMPARE(LabelText("Label3"), pauseNotice);
   }
+
+  // Only a game that is not over takes the Pause key: the new one, or the old one unless
+  // it had finished.
+  const bool over = !yes && state == "finished";
+  const bool runningBefore = yes || state == "running";
+  Press(Qt::Key_Pause);
+  QCOMPARE(Timer1(*form_).isActive(), !over && !runningBefore);
+  QCOMPARE(LabelText("Label3"),
+           !over && runningBefore ? QString::fromUtf8(texts::Paused) : QString());
 }
 
 void MainWindowTest::aboutBoxLeavesTheGameRunning() {
-  MainWindowCoreTestAccess::SetTimer1Interval(form_->Core(), 10);
-  QSignalSpy ticks(&form_->Timer1(), &QTimer::timeout);
+  Timer1(*form_).setInterval(10);
+  QSignalSpy ticks(&Timer1(*form_), &QTimer::timeout);
   bool opened = false;
   bool timerActive = false;
   int ticksWhileOpen = 0;
   ModalWatcher watcher([&](QWidget* modal) {
     opened = modal == about_.get();
-    timerActive = form_->Timer1().isActive();
+    timerActive = Timer1(*form_).isActive();
     const int before = static_cast<int>(ticks.count());
     // A few ticks, however slow the machine; the box is closed whatever happens.
     for (int i = 0; i < 400 && ticks.count() < before + 3; ++i) {
@@ -328,7 +389,7 @@ void MainWindowTest::aboutBoxLeavesTheGameRunning() {
   QVERIFY(opened);
   QVERIFY(timerActive);
   QVERIFY(ticksWhileOpen >= 3);
-  QVERIFY(form_->Timer1().isActive());
+  QVERIFY(Timer1(*form_).isActive());
   QCOMPARE(watcher.Handled(), 1);
 }
 
@@ -407,21 +468,21 @@ void MainWindowTest::screenShowsTheSurfacesPixelForPixel() {
   Press(Qt::Key_Pause);
   QTest::qWait(50);
 
-  for (const auto& [name, surface] :
-       {std::pair<const char*, const Surface*>{"Image1", &form_->Core().Image1()},
-        std::pair<const char*, const Surface*>{"Image2", &form_->Core().Image2()}}) {
+  for (const char* name : {"Image1", "Image2"}) {
+    // The surface as its view renders it whole, against what the window system was last
+    // given: painting shown only in part would differ.
+    const QImage surface = Rendering(*form_, name);
     const QWidget* view = Child(name);
     const QPoint origin = view->mapTo(form_.get(), QPoint(0, 0));
-    // What the window system was last given, not a fresh rendering of the widget.
-    const QImage shown = form_->screen()
-                             ->grabWindow(form_->winId(), origin.x(), origin.y(), surface->Width(),
-                                          surface->Height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), QSize(surface->Width(), surface->Height()));
-    for (int y = 0; y < surface->Height(); ++y) {
-      for (int x = 0; x < surface->Width(); ++x) {
-        if (shown.pixel(x, y) != Surface::ToPixel(surface->PixelAt(x, y))) {
+    const QImage shown =
+        form_->screen()
+            ->grabWindow(form_->winId(), origin.x(), origin.y(), surface.width(), surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), surface.size());
+    for (int y = 0; y < surface.height(); ++y) {
+      for (int x = 0; x < surface.width(); ++x) {
+        if (shown.pixel(x, y) != surface.pixel(x, y)) {
           QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(name).arg(x).arg(y)));
         }
       }

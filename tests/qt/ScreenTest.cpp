@@ -1,14 +1,15 @@
 // The program started as main starts it, on whatever X screen the test runs on: the window
 // shows whole, and no text strays into the well, at any size and colour depth.
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
+#include "GameWindow.h"
 #include "painting/CellPainting.h"
 #include "shell/Design.h"
 #include "shell/qt/Program.h"
-#include "support/MainWindowCoreTestAccess.h"
 
 namespace brusko {
 
@@ -21,9 +22,16 @@ class ScreenTest : public QObject {
 
 void ScreenTest::windowShowsWholeAndClean() {
   Program program;
-  TForm1& form = program.Form1();
+  QWidget* mainWindow = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("Form1")) {
+      mainWindow = window;
+    }
+  }
+  QVERIFY(mainWindow != nullptr);
+  QWidget& form = *mainWindow;
   // No tick may bring the first figure into the well before it is looked at.
-  MainWindowCoreTestAccess::SetTimer1Interval(form.Core(), 24 * 60 * 60 * 1000);
+  testing::HoldOffTicks(form);
   program.Show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QTest::qWait(200);

@@ -1,15 +1,17 @@
 // Pictures of both windows on a real X display, for a person to look over.
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include "GameWindow.h"
 #include "ModalWatcher.h"
 #include "painting/CellPainting.h"
 #include "shell/Design.h"
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
-#include "support/MainWindowCoreTestAccess.h"
+#include "shell/qt/Widgets.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -37,12 +39,12 @@ class ScreenshotTest : public QObject {
 };
 
 void ScreenshotTest::picturesOfBothWindows() {
+  RegisterDialogFont();
   testing::ScriptedRandom random(11);
-  TForm1 form(&random);
+  TForm1 form(random);
   TForm2 about(&form);
-  form.SetAboutBox(&about);
   // No tick may bring the first figure into sight before the picture is taken.
-  MainWindowCoreTestAccess::SetTimer1Interval(form.Core(), 24 * 60 * 60 * 1000);
+  testing::HoldOffTicks(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QTest::qWait(200);
@@ -64,7 +66,7 @@ void ScreenshotTest::picturesOfBothWindows() {
     }
     modal->findChild<QPushButton*>("Button1")->click();
   });
-  form.Core().mnuAboutClick();
+  form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
   QCOMPARE(aboutShot.size(), QSize(AboutBoxClientSize.width, AboutBoxClientSize.height));
   QVERIFY(aboutShot.save(PicturePath("brusko-about.png")));
 }

@@ -1,11 +1,15 @@
-// The front end's small parts: key translation, bevels, the surface view and the fonts.
+// The front end's small parts: key translation, the bevels, the etched line and the surface
+// view as the element builder makes them, and the fonts.
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
+#include <array>
 #include <vector>
 
 #include "painting/CellPainting.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
 #include "shell/qt/Widgets.h"
 
 namespace {
@@ -27,6 +31,17 @@ Q_DECLARE_METATYPE(brusko::BevelCut)
 Q_DECLARE_METATYPE(std::vector<Expected>)
 
 namespace brusko {
+
+namespace {
+
+// The one widget that an element's table builds under parent.
+QWidget& Build(QWidget& parent, const ElementDesign& element,
+               const MainWindowCore* core = nullptr) {
+  BuildElements(parent, std::array{element}, core);
+  return *parent.findChild<QWidget*>(QString::fromUtf8(element.name));
+}
+
+}  // namespace
 
 class WidgetsTest : public QObject {
   Q_OBJECT
@@ -91,9 +106,15 @@ void WidgetsTest::bevelsPaintTheirEdges() {
   QFETCH(BevelCut, outer);
   QFETCH(BevelCut, inner);
   QFETCH(std::vector<Expected>, pixels);
-  BevelPanel panel(outer, inner, nullptr);
-  panel.resize(10, 8);
+  QWidget window;
+  QWidget& panel = Build(window, {.name = "Panel",
+                                  .kind = ElementKind::Panel,
+                                  .parent = "Window",
+                                  .box = {0, 0, 10, 8},
+                                  .outerBevel = outer,
+                                  .innerBevel = inner});
   const QImage image = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(image.size(), QSize(10, 8));
   const QRgb fill = panel.palette().window().color().rgb();
   for (const Expected& p : pixels) {
     const QRgb expected = p.color == Fill ? fill : p.color;
@@ -113,8 +134,9 @@ void WidgetsTest::etchedLineIsShadowOverHighlight() {
   palette.setColor(QPalette::Window, Qt::darkGreen);
   parent.setPalette(palette);
   parent.setAutoFillBackground(true);
-  EtchedLineWidget line(&parent);
-  line.setGeometry(0, 0, 20, 9);
+  Build(
+      parent,
+      {.name = "Bevel", .kind = ElementKind::EtchedLine, .parent = "Window", .box = {0, 0, 20, 9}});
   const QImage image = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (const int x : {0, 10, 19}) {
     QCOMPARE(image.pixel(x, 0), S);
@@ -125,14 +147,22 @@ void WidgetsTest::etchedLineIsShadowOverHighlight() {
 }
 
 void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
-  Surface surface(2 * CellSize, 2 * CellSize, clGray);
-  DrawCell(1, 2, clRed, surface);
-  DrawCell(2, 1, clAqua, surface);
-  SurfaceView view(surface, nullptr);
-  QCOMPARE(view.size(), QSize(surface.Width(), surface.Height()));
+  // The preview of a first game, with the next figure on it.
+  NullFrontEnd frontEnd;
+  SeededRandom random(3);
+  MainWindowCore core(frontEnd, random);
+  core.NewGame();
+  const Surface& surface = core.Image2();
+  QWidget window;
+  QWidget& view = Build(window,
+                        {.name = "Image2",
+                         .kind = ElementKind::Canvas,
+                         .parent = "Window",
+                         .box = {0, 0, PreviewSize, PreviewSize}},
+                        &core);
 
   const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(image.size(), view.size());
+  QCOMPARE(image.size(), QSize(surface.Width(), surface.Height()));
   for (int y = 0; y < surface.Height(); ++y) {
     for (int x = 0; x < surface.Width(); ++x) {
       if (image.pixel(x, y) != Surface::ToPixel(surface.PixelAt(x, y))) {
@@ -143,6 +173,7 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
 }
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {
+  RegisterDialogFont();
   const QFont font = FontOf(DialogFont);
   QCOMPARE(font.pixelSize(), 11);
   const QFontMetrics metrics(font);

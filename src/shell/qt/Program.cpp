@@ -1,4 +1,4 @@
-// Start-up in order: the application's names and translations, then the two windows.
+// Start-up in order: the application's names, translations and font, then the two windows.
 #include "shell/qt/Program.h"
 
 #include <QApplication>
@@ -6,34 +6,36 @@
 #include <QLocale>
 #include <QScreen>
 
-#include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
+#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
 Program::Program() {
   // Names the X11 window class; the window's title is its own.
   QApplication::setApplicationName(QStringLiteral("brusko"));
+  QApplication::setApplicationVersion(QString::fromUtf8(maker::Version));
   // Lets desktops match the running window to the installed menu entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(maker::AppId));
-
   // The message boxes' Yes and No read "Да" and "Нет" on a Russian desktop.
   if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator_);
   }
-  form1_.SetAboutBox(&form2_);
+  RegisterDialogFont();
+  form1_ = std::make_unique<TForm1>(random_);
+  form2_ = std::make_unique<TForm2>(form1_.get());
 }
 
 void Program::Show() {
   // Window managers may choose a place of their own; without one, a screen too small for
   // the designed place must still show the window.
-  const QRect screen = form1_.screen()->availableGeometry();
-  const Point place = PlaceOnScreen(MainWindowScreenPlace, {form1_.width(), form1_.height()},
+  const QRect screen = form1_->screen()->availableGeometry();
+  const Point place = PlaceOnScreen(MainWindowScreenPlace, {form1_->width(), form1_->height()},
                                     {screen.x(), screen.y(), screen.width(), screen.height()});
-  form1_.move(place.x, place.y);
-  form1_.show();
+  form1_->move(place.x, place.y);
+  form1_->show();
 }
 
 }  // namespace brusko

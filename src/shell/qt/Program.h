@@ -1,8 +1,9 @@
-// The running program: Qt's own captions in the desktop's language, the main window with
-// its first game, and the about box held ready.
+// The running program: Qt's own captions in the desktop's language, the dialog font, the
+// clock-seeded figures, the main window with its first game, and the about box held ready.
 #pragma once
 
 #include <QTranslator>
+#include <memory>
 
 #include "shell/qt/TForm1.h"
 #include "shell/qt/TForm2.h"
@@ -15,14 +16,14 @@ class Program {
  public:
   Program();
 
-  TForm1& Form1() { return form1_; }
   // Shows the main window at its designed place on the screen.
   void Show();
 
  private:
   QTranslator qtTranslator_;
-  TForm1 form1_;
-  TForm2 form2_{&form1_};
+  ClockRandom random_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
 };
 
 }  // namespace brusko

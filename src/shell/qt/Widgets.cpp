@@ -1,39 +1,28 @@
-// Paints the bevels, the etched line and the surfaces; finds the fonts and the icon.
+// Builds the windows' elements from their tables, paints the bevels, the etched line and the
+// surfaces, runs the modal boxes, and finds the keys and the fonts.
 #include "shell/qt/Widgets.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QIcon>
-#include <QImage>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
-#include "shell/IconSizes.h"
+#include "shell/MainWindowCore.h"
 
 namespace brusko {
 
 namespace {
 
 // Fonts-wine installs its clone of the dialog font here but not where fontconfig looks.
-constexpr char WineDialogFont[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-
-void RegisterWineDialogFont() {
-  // Missing or unreadable is no error: the family then falls back to a sans-serif face.
-  // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
-  // bits per pixel, so there the fallback is the better choice.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if ((screen == nullptr || screen->depth() >= 24) &&
-      QFile::exists(QString::fromLatin1(WineDialogFont))) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(WineDialogFont));
-  }
-}
-
-QString IconPath(int size) {
-  return QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size);
-}
+constexpr QLatin1String WineDialogFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
 void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
   for (const BevelStroke& s : strokes) {
@@ -41,26 +30,100 @@ void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
   }
 }
 
+// Paints what Qt has no widget for: a panel in the window colour framed by its designed
+// bevels, the etched line over the parent's background, and a canvas's surface one to one,
+// without copying a pixel.
+class DrawnElement final : public QWidget {
+ public:
+  DrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent)
+      : QWidget(&parent), design_(design), core_(core) {
+    // Panels and canvases paint every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent, design.kind != ElementKind::EtchedLine);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    if (design_.kind == ElementKind::Canvas) {
+      // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
+      const Surface& surface = core_->SurfaceOf(design_);
+      const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
+                         surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
+      painter.drawImage(event->rect().topLeft(), image, event->rect());
+    } else if (design_.kind == ElementKind::Panel) {
+      painter.fillRect(rect(), palette().window());
+      Paint(painter,
+            PanelBevels({width(), height()}, design_.outerBevel, design_.innerBevel).View());
+    } else {
+      Paint(painter, EtchedLine({width(), height()}));
+    }
+  }
+
+ private:
+  const ElementDesign design_;
+  const MainWindowCore* core_;
+};
+
+QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const MainWindowCore* core) {
+  switch (element.kind) {
+    case ElementKind::Panel:
+    case ElementKind::EtchedLine:
+    case ElementKind::Canvas:
+      return new DrawnElement(element, core, parent);
+    case ElementKind::Picture: {
+      auto* picture = new QLabel(&parent);
+      // The main window's icon, which every window of the program inherits.
+      picture->setPixmap(parent.windowIcon().pixmap(ProgramPictureSize));
+      return picture;
+    }
+    case ElementKind::Label: {
+      auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setFont(FontOf(element.font));
+      // Text starts at the top of its box, as the classic label draws it.
+      label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                          Qt::AlignTop);
+      label->setWordWrap(element.wordWrap);
+      return label;
+    }
+    case ElementKind::Button: {
+      auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
+      // Neither the default nor the cancel button, not even while it has the focus, as a
+      // dialog's buttons otherwise become; Enter reaches it only through its dialog.
+      button->setAutoDefault(false);
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Key KeyFromQt(int qtKey) {
-  static constexpr std::array<std::pair<int, Key>, 6> Keys{{{Qt::Key_Pause, Key::Pause},
-                                                            {Qt::Key_Space, Key::Space},
-                                                            {Qt::Key_Left, Key::Left},
-                                                            {Qt::Key_Up, Key::Up},
-                                                            {Qt::Key_Right, Key::Right},
-                                                            {Qt::Key_Down, Key::Down}}};
-  for (const auto& [qt, key] : Keys) {
-    if (qt == qtKey) {
-      return key;
-    }
+  static constexpr std::pair<int, Key> Keys[] = {
+      {Qt::Key_Pause, Key::Pause}, {Qt::Key_Space, Key::Space}, {Qt::Key_Left, Key::Left},
+      {Qt::Key_Up, Key::Up},       {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down}};
+  const auto* found = std::ranges::find(Keys, qtKey, &std::pair<int, Key>::first);
+  return found != std::end(Keys) ? found->second : Key::Other;
+}
+
+void RegisterDialogFont() {
+  // Missing or unreadable is no error: the family then falls back to its stand-in below.
+  // Qt 6.4 draws this face's glyphs cut off and out of place on a screen of fewer than 24
+  // bits per pixel, so there the fallback is the better choice.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if ((screen == nullptr || screen->depth() >= 24) && QFile::exists(WineDialogFont)) {
+    QFontDatabase::addApplicationFont(WineDialogFont);
   }
-  return Key::Other;
+  // Where Wine's clone of the dialog face is missing or unusable, its stand-in is the face
+  // with Arial's metrics that the package depends on: a minimal system's generic
+  // sans-serif is Liberation Mono. The message boxes are top-level windows, which take the
+  // application's face rather than the main window's, so they are given the dialog face.
+  QFont::insertSubstitution(QString::fromUtf8(DialogFont.family), QLatin1String("Liberation Sans"));
+  QApplication::setFont(FontOf(DialogFont), "QMessageBox");
 }
 
 QFont FontOf(const FontDesign& design) {
-  static const bool registered = (RegisterWineDialogFont(), true);
-  static_cast<void>(registered);
   QFont font(QString::fromUtf8(design.family));
   // The windows are laid out in device pixels, so their fonts are sized in pixels too: in
   // points they would outgrow the fixed label boxes on a denser display.
@@ -70,48 +133,36 @@ QFont FontOf(const FontDesign& design) {
   return font;
 }
 
-QIcon ProgramIcon() {
-  // Every file added is decoded at once, so the bigger renderings are left to the icon theme
-  // the desktop entry names: a window's icon is never drawn bigger than the about box's.
-  QIcon icon;
-  for (const int size : IconSizes) {
-    if (size <= ProgramPictureSize) {
-      icon.addFile(IconPath(size), QSize(size, size));
+void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
+                   const MainWindowCore* core) {
+  for (const ElementDesign& element : elements) {
+    // No child bears the window's own name, so its elements go into the client area.
+    QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
+    QWidget* widget = CreateElement(element, parent != nullptr ? *parent : client, core);
+    widget->setObjectName(QString::fromUtf8(element.name));
+    widget->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
+    if (element.autoSize) {
+      // Sized by its text, in the largest size up to the designed one that keeps it clear
+      // of the parent's right bevel.
+      auto widthAt = [widget, font = widget->font()](int size) mutable {
+        font.setPixelSize(size);
+        widget->setFont(font);
+        return widget->sizeHint().width();
+      };
+      widthAt(LargestFittingSize(element.font.pixelHeight,
+                                 widget->parentWidget()->width() - 1 - element.box.left, widthAt));
+      widget->resize(widget->sizeHint());
     }
   }
-  return icon;
 }
 
-BevelPanel::BevelPanel(BevelCut outer, BevelCut inner, QWidget* parent)
-    : QWidget(parent), outer_(outer), inner_(inner) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void BevelPanel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().window());
-  Paint(painter, PanelBevels({width(), height()}, outer_, inner_).View());
-}
-
-void EtchedLineWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  Paint(painter, EtchedLine({width(), height()}));
-}
-
-SurfaceView::SurfaceView(const Surface& surface, QWidget* parent)
-    : QWidget(parent), surface_(surface) {
-  setFixedSize(surface.Width(), surface.Height());
-  // Every pixel comes from the surface, so Qt need not clear the background first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SurfaceView::paintEvent(QPaintEvent* event) {
-  // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
-  const QImage image(reinterpret_cast<const uchar*>(surface_.Bits()), surface_.Width(),
-                     surface_.Height(), surface_.BytesPerLine(), QImage::Format_RGB32);
-  QPainter painter(this);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty.topLeft(), image, dirty);
+int RunModal(QDialog& box) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const int result = box.exec();
+  if (active != nullptr && active->isVisible()) {
+    active->activateWindow();
+  }
+  return result;
 }
 
 }  // namespace brusko

@@ -1,0 +1,13 @@
+# Writes the page's service worker: the files it caches and a cache name from their contents.
+set(hashes "")
+set(list "")
+foreach(file IN LISTS FILES)
+  file(SHA256 ${PAGE_DIR}/${file} hash)
+  string(APPEND hashes ${hash})
+  string(APPEND list "  './${file}',\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 PAGE_VERSION)
+string(APPEND list "  './',")
+set(PAGE_FILES "${list}")
+configure_file(${TEMPLATE} ${PAGE_DIR}/service-worker.js @ONLY)

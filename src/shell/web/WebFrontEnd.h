@@ -1,0 +1,76 @@
+// The browser page's front end: builds the page's window from the tables and shows the surfaces.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "shell/FrontEnd.h"
+#include "shell/Key.h"
+#include "shell/Layout.h"
+#include "shell/MainMenu.h"
+#include "shell/MainWindowCore.h"
+
+namespace brusko {
+
+// What the page tells the front end when it starts: its pixel density and the room it has,
+// both in the page's CSS pixels.
+struct PageMetrics {
+  double devicePixelRatio = 1;
+  int viewportWidth = 0;
+  int viewportHeight = 0;
+};
+
+// Everything here is in device pixels; the page divides by its devicePixelRatio to place
+// its elements in CSS pixels, so each designed pixel covers a whole block of device pixels.
+// The page's JavaScript does only what needs the browser: the elements, the timer, the
+// boxes and the canvases (src/shell/web/library.js).
+class WebFrontEnd final : public FrontEnd {
+ public:
+  explicit WebFrontEnd(PageMetrics metrics);
+
+  // Builds the window, the menu bar and the hidden about box, then starts the first game.
+  void Open(MainWindowCore& core);
+
+  // Whether the page should keep the browser from acting on the key itself (scrolling on
+  // an arrow or Space, a browser shortcut on F2); the game gets the key either way.
+  bool KeyDown(MainWindowCore& core, int virtualKey) const;
+
+  int Zoom() const { return zoom_; }
+
+  // WindowTexts
+  void SetLabelText(LabelId label, std::string_view text) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
+                   MessageButtons buttons) override;
+
+  // TimerDriver
+  void StartTimer(int milliseconds) override;
+  void StopTimer() override;
+
+  // FrontEnd
+  Box MainWindowFrame() const override;
+  Size AboutBoxFrameSize() const override;
+  void ShowAboutBox(Point place) override;
+  void CloseMainWindow() override;
+  void ShowPainted(Box image1, Box image2) override;
+
+ private:
+  // A window frame's border and caption heights, in designed pixels.
+  struct Frame {
+    int border = 0;
+    int caption = 0;
+  };
+  static Frame FrameOf(const MainWindowLayout& layout);
+
+  void BuildMenuBar() const;
+  void BuildMainWindow() const;
+  void BuildAboutBox() const;
+
+  MainWindowLayout layout_;
+  Frame frame_;
+  // The page's viewport.
+  Size room_;
+  int zoom_ = 1;
+  const MainWindowCore* core_ = nullptr;
+};
+
+}  // namespace brusko

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds everything a release ships a second time, in another folder, later, under another
+# time zone, locale and umask, and checks that the files come out byte for byte the same:
+# the .debs against those check-deb.sh left in WORK-DIR/a, and the Windows .exe against a
+# first build of its own (when the mingw-w64 cross compiler is there).
+# Usage: check-reproducible.sh SOURCE-DIR WORK-DIR VERSION WINDOWS(0|1)
+set -euo pipefail
+source_dir=$1 work=$2 version=$3 windows=$4
+trap 'echo "check-reproducible: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
+source "$(dirname "$0")/package-steps.sh"
+
+failures=0
+same() {
+  if cmp "$1" "$2"; then
+    echo "same: $(basename "$1") ($(stat -c %s "$1") bytes)"
+  else
+    echo "FAIL: $1 and $2 differ" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+first=$work/a
+second=$work/b/another/folder
+rm -rf "$work/b" "$work/windows-a" "$work/windows-b"
+firsts=("$first"/*_"$version"_*.deb)
+if [ ! -f "${firsts[0]}" ]; then
+  echo "check-reproducible: no packages in $first; the debian_package test makes them" >&2
+  exit 1
+fi
+(
+  umask 0002
+  export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
+  build_packages "$source_dir" "$second/brusko-$version"
+)
+for deb in "${firsts[@]}"; do
+  same "$deb" "$second/$(basename "$deb")"
+done
+
+if [ "$windows" = 1 ]; then
+  build_windows "$source_dir" "$work/windows-a/brusko"
+  (
+    umask 0002
+    export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
+    build_windows "$source_dir" "$work/windows-b/another/folder/brusko"
+  )
+  same "$work/windows-a/brusko/build/brusko.exe" \
+    "$work/windows-b/another/folder/brusko/build/brusko.exe"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "check-reproducible: $failures file(s) differ between two builds" >&2
+  exit 1
+fi

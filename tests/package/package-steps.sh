@@ -1,0 +1,31 @@
+# The two builds the package checks make, each from a clean export of the sources into a
+# folder of its own; sourced by check-deb.sh and check-reproducible.sh.
+
+# Long output only when a step fails.
+quiet() {
+  local log
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
+# build_packages SOURCE-DIR TREE: the source package and the .debs, beside TREE.
+build_packages() {
+  local source_dir=$1 tree=$2
+  quiet "$source_dir/scripts/export-source" "$tree"
+  (cd "$tree" && quiet dpkg-buildpackage -us -uc -J2)
+}
+
+# build_windows SOURCE-DIR TREE: the release .exe, as TREE/build/brusko.exe.
+build_windows() {
+  local source_dir=$1 tree=$2
+  quiet "$source_dir/scripts/export-source" "$tree"
+  quiet cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/mingw-w64-i686.cmake"
+  quiet cmake --build "$tree/build" --target brusko --parallel 2
+  cp "$tree/build/src/shell/win32/brusko.exe" "$tree/build/brusko.exe"
+}
