@@ -41,7 +41,7 @@ int main() {
   }
   GdiFlush();
   PROCESS_MEMORY_COUNTERS memory{};
-  K32GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory));
+  GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory));
   std::printf("%.6f %zu\n", ProcessorSeconds(),
               static_cast<std::size_t>(memory.PeakWorkingSetSize));
   return 0;

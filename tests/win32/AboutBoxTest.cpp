@@ -148,7 +148,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
 TEST_F(AboutBoxTest, LaidOutAgainForAScreenOfAnotherDensity) {
   WhileModal([&] { About(); }, {[&](HWND box) {
                RECT suggested{30, 40, 300, 300};
-               SendMessageW(box, WM_DPICHANGED, MAKEWPARAM(192, 192),
+               SendMessageW(box, WmDpiChanged, MAKEWPARAM(192, 192),
                             reinterpret_cast<LPARAM>(&suggested));
                RECT client{};
                GetClientRect(box, &client);

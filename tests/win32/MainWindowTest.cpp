@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
   const std::optional<std::string> saved = MenuHeightValue();
   SetMenuHeightValue("-270");  // an 18-pixel menu bar: 261 × 365 at zoom 1
   RECT suggested{10, 20, 400, 500};
-  SendMessageW(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  SendMessageW(window_, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
   SetMenuHeightValue(saved);
   EXPECT_EQ(FrameOf(window_), (Box{10, 20, 522, 730}));
   LOGFONTW font{};

@@ -46,6 +46,9 @@ struct Scale {
   int dpi = DesignedDpi;
 };
 int WindowDpi(HWND window);
+// The message a window gets when it moves to a screen of another density: newer than the
+// Windows the headers are set for, like the functions that are looked up at run time.
+inline constexpr UINT WmDpiChanged = 0x02E0;
 
 // Puts the labels and buttons of elements in window where the table puts them at scale,
 // each with its ControlId and in its own font, creating those that are not there yet. An

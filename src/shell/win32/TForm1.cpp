@@ -101,7 +101,7 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       EndPaint(window, &paint);
       return 0;
     }
-    case WM_DPICHANGED: {
+    case WmDpiChanged: {
       // Where Windows suggests, at the zoom for the new screen.
       const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
       LayOut(HIWORD(wParam), Point{suggested->left, suggested->top});

@@ -68,7 +68,7 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Button1Click();
       }
       return TRUE;
-    case WM_DPICHANGED: {
+    case WmDpiChanged: {
       // Laid out again for the new screen, where Windows suggests.
       const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
       place_ = {suggested->left, suggested->top};
