@@ -55,4 +55,18 @@ std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom) {
   return strokes;
 }
 
+BevelStrokes ZoomedStrokes(const ElementDesign& element, int zoom) {
+  const Size size{element.box.width, element.box.height};
+  if (element.kind == ElementKind::Panel) {
+    return ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
+  }
+  BevelStrokes strokes;
+  if (element.kind == ElementKind::EtchedLine) {
+    for (const BevelStroke& stroke : ZoomedEtchedLine(size, zoom)) {
+      strokes.strokes[strokes.count++] = stroke;
+    }
+  }
+  return strokes;
+}
+
 }  // namespace brusko

@@ -92,5 +92,8 @@ MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
 // A panel's bevels for its designed size, each stroke zoom pixels wide.
 BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom);
 std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom);
+// What a designed element draws of bevels at zoom, in its own zoomed box: a panel's bevels,
+// an etched line's two rows, nothing for the other kinds.
+BevelStrokes ZoomedStrokes(const ElementDesign& element, int zoom);
 
 }  // namespace brusko

@@ -163,5 +163,29 @@ TEST(ZoomedPanelBevelsTest, AOnePixelLineBecomesZoomPixelsWide) {
   EXPECT_EQ(atTwo.strokes[4].color, designed.strokes[4].color);
 }
 
+TEST(ZoomedStrokesTest, EachKindDrawsItsOwnBevels) {
+  for (const int zoom : {1, 2, 3}) {
+    for (const ElementDesign& element : AboutBoxElements) {
+      const Size size{element.box.width, element.box.height};
+      const BevelStrokes strokes = ZoomedStrokes(element, zoom);
+      if (element.kind == ElementKind::Panel) {
+        const BevelStrokes bevels =
+            ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
+        ASSERT_EQ(strokes.count, bevels.count) << element.name;
+        for (std::size_t i = 0; i < strokes.count; ++i) {
+          EXPECT_EQ(strokes.strokes[i].box, bevels.strokes[i].box) << element.name;
+        }
+      } else if (element.kind == ElementKind::EtchedLine) {
+        const auto etched = ZoomedEtchedLine(size, zoom);
+        ASSERT_EQ(strokes.count, etched.size());
+        EXPECT_EQ(strokes.strokes[1].box, etched[1].box);
+        EXPECT_EQ(strokes.strokes[1].color, etched[1].color);
+      } else {
+        EXPECT_EQ(strokes.count, 0U) << element.name;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brusko

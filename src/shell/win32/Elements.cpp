@@ -2,18 +2,12 @@
 // its texts into UTF-16 with Windows' own code page 65001 tables.
 #include "shell/win32/Elements.h"
 
-#include <algorithm>
-
 #include "shell/WindowPlaces.h"
 #include "shell/win32/WindowIds.h"
 
 namespace brusko {
 
 namespace {
-
-bool IsControl(const ElementDesign& element) {
-  return element.kind == ElementKind::Label || element.kind == ElementKind::Button;
-}
 
 // Every text of the program is Russian, so every font asks for the Cyrillic character set:
 // where a family has no Cyrillic letters, Windows then picks a face that has them.
@@ -45,15 +39,12 @@ SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
 }
 
 // The control's font at the screen's density; an auto-sized label's as large as that where
-// its text stays clear of its parent panel's bevel, one designed pixel wide.
+// its text keeps to its room.
 FontHandle ControlFont(HWND window, std::span<const ElementDesign> elements,
                        const ElementDesign& control, Scale scale, const std::wstring& text) {
   FontDesign font = AtDpi(control.font, scale.dpi);
-  const auto parent = std::find_if(elements.begin(), elements.end(), [&](const auto& element) {
-    return element.name == control.parent;
-  });
-  if (control.autoSize && parent != elements.end()) {
-    const int room = Zoomed(parent->box.width - 1 - control.box.left, scale.zoom);
+  if (control.autoSize) {
+    const int room = Zoomed(TextRoom(elements, control), scale.zoom);
     font.pixelHeight = LargestFittingSize(font.pixelHeight, room, [&](int height) {
       return TextExtent(window, CreateDesignedFont({font.family, height, font.bold}).get(), text)
           .cx;
@@ -125,7 +116,7 @@ std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign
                                       Scale scale) {
   std::vector<FontHandle> fonts;
   for (const ElementDesign& element : elements) {
-    if (IsControl(element)) {
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::Button) {
       const std::wstring text = Wide(element.text);
       const HFONT font =
           fonts.emplace_back(ControlFont(window, elements, element, scale, text)).get();
@@ -154,15 +145,9 @@ std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign
 void PaintElements(HDC dc, std::span<const ElementDesign> elements, int zoom, HICON picture,
                    const CanvasSurfaces& canvases) {
   for (const ElementDesign& element : elements) {
-    const Box designed = BoxInWindow(elements, element);
-    const Box box = Zoomed(designed, zoom);
-    const Size size{designed.width, designed.height};
-    if (element.kind == ElementKind::Panel) {
-      PaintStrokes(dc, box,
-                   ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom).View());
-    } else if (element.kind == ElementKind::EtchedLine) {
-      PaintStrokes(dc, box, ZoomedEtchedLine(size, zoom));
-    } else if (element.kind == ElementKind::Picture) {
+    const Box box = Zoomed(BoxInWindow(elements, element), zoom);
+    PaintStrokes(dc, box, ZoomedStrokes(element, zoom).View());
+    if (element.kind == ElementKind::Picture) {
       DrawIconEx(dc, box.left, box.top, picture, box.width, box.height, 0, nullptr, DI_NORMAL);
     } else if (element.kind == ElementKind::Canvas) {
       PaintSurface(dc, box, zoom, canvases(element));

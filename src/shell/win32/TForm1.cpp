@@ -31,7 +31,8 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
       AppendMenuW(popup, item.IsSeparator() ? MF_SEPARATOR : MF_STRING,
                   item.IsSeparator() ? 0 : CommandId(item.command), text.c_str());
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
+    AppendMenuW(bar, MF_POPUP | (menu.atRightEnd ? MF_RIGHTJUSTIFY : 0),
+                reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
   }
   return bar;
 }
@@ -134,16 +135,6 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 void TForm1::FormCreate() {
-  // A menu that stands at the right end is put there once the bar exists, item by item.
-  const HMENU bar = GetMenu(handle_);
-  for (UINT i = 0; i < MainMenu.size(); ++i) {
-    if (MainMenu[i].atRightEnd) {
-      ModifyMenuW(bar, i, MF_BYPOSITION | MF_POPUP | MF_RIGHTJUSTIFY,
-                  reinterpret_cast<UINT_PTR>(GetSubMenu(bar, static_cast<int>(i))),
-                  Wide(MainMenu[i].text).c_str());
-    }
-  }
-
   LayOut(WindowDpi(handle_));
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
   core_.NewGame();
@@ -222,20 +213,12 @@ void TForm1::ShowPainted(Box image1, Box image2) {
 }
 
 std::optional<std::string> MenuHeightValue() {
-  // The key is opened so that it is created where it is missing; nothing is written to it.
-  HKEY key = nullptr;
-  // Longer than any number: ERROR_MORE_DATA, which reads as missing. The last character
-  // stays a terminator, where the stored string has none.
-  std::array<wchar_t, 33> text{};
-  DWORD type = 0;
-  DWORD bytes = sizeof(text) - sizeof(wchar_t);
-  const bool read =
-      RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", 0, nullptr,
-                      REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key, nullptr) == ERROR_SUCCESS &&
-      RegQueryValueExW(key, L"MenuHeight", nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                       &bytes) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  if (!read || type != REG_SZ) {
+  // Longer than any number: ERROR_MORE_DATA, which reads as missing, as does any type but
+  // REG_SZ.
+  std::array<wchar_t, 32> text{};
+  DWORD bytes = sizeof(text);
+  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", L"MenuHeight",
+                   RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text.data(), &bytes) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   // Only a decimal number is of use, so any other character may stand as '?'.
