@@ -28,29 +28,16 @@ DWORD Style(const ElementDesign& control) {
                                                            : SS_LEFTNOWORDWRAP);
 }
 
-SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
+// The size of text's one line in font.
+SIZE TextExtent(HWND window, const FontDesign& font, const std::wstring& text) {
+  const FontHandle handle = CreateDesignedFont(font);
   const HDC dc = GetDC(window);
-  const HGDIOBJ previous = SelectObject(dc, font);
+  const HGDIOBJ previous = SelectObject(dc, handle.get());
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, previous);
   ReleaseDC(window, dc);
   return extent;
-}
-
-// The control's font at the screen's density; an auto-sized label's as large as that where
-// its text keeps to its room.
-FontHandle ControlFont(HWND window, std::span<const ElementDesign> elements,
-                       const ElementDesign& control, Scale scale, const std::wstring& text) {
-  FontDesign font = AtDpi(control.font, scale.dpi);
-  if (control.autoSize) {
-    const int room = Zoomed(TextRoom(elements, control), scale.zoom);
-    font.pixelHeight = LargestFittingSize(font.pixelHeight, room, [&](int height) {
-      return TextExtent(window, CreateDesignedFont({font.family, height, font.bold}).get(), text)
-          .cx;
-    });
-  }
-  return CreateDesignedFont(font);
 }
 
 void PaintStrokes(HDC dc, const Box& place, std::span<const BevelStroke> strokes) {
@@ -118,8 +105,18 @@ std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign
   for (const ElementDesign& element : elements) {
     if (element.kind == ElementKind::Label || element.kind == ElementKind::Button) {
       const std::wstring text = Wide(element.text);
-      const HFONT font =
-          fonts.emplace_back(ControlFont(window, elements, element, scale, text)).get();
+      // Each font at the screen's density; an auto-sized label's as large as that where its
+      // text keeps to its room, and the label as large as its one line of text.
+      FontDesign font = AtDpi(element.font, scale.dpi);
+      Box box = Zoomed(BoxInWindow(elements, element), scale.zoom);
+      if (element.autoSize) {
+        const int room = Zoomed(TextRoom(elements, element), scale.zoom);
+        font.pixelHeight = LargestFittingSize(font.pixelHeight, room, [&](int height) {
+          return TextExtent(window, {font.family, height, font.bold}, text).cx;
+        });
+        const SIZE extent = TextExtent(window, font, text);
+        box = {box.left, box.top, extent.cx, extent.cy};
+      }
       const int id = ControlId(element.name);
       HWND control = GetDlgItem(window, id);
       if (control == nullptr) {
@@ -128,15 +125,10 @@ std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign
                                   window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr);
       }
-      // An auto-sized label takes the size of its one line of text.
-      Box box = Zoomed(BoxInWindow(elements, element), scale.zoom);
-      if (element.autoSize) {
-        const SIZE extent = TextExtent(window, font, text);
-        box = {box.left, box.top, extent.cx, extent.cy};
-      }
       SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+      const HFONT handle = fonts.emplace_back(CreateDesignedFont(font)).get();
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
     }
   }
   return fonts;

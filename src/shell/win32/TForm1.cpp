@@ -50,11 +50,9 @@ void TForm1::RegisterWindowClass() {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
+  // Windows takes the small icon from the same resource.
   windowClass.hIcon = static_cast<HICON>(
       LoadImageW(instance, L"BRUSKO", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hIconSm =
-      static_cast<HICON>(LoadImageW(instance, L"BRUSKO", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = MainWindowClass;
   // And no background brush: Paint covers everything, and erasing first would make the
