@@ -212,19 +212,15 @@ void TForm1::ShowPainted(Box image1, Box image2) {
 
 std::optional<std::string> MenuHeightValue() {
   // Longer than any number: ERROR_MORE_DATA, which reads as missing, as does any type but
-  // REG_SZ.
-  std::array<wchar_t, 32> text{};
+  // REG_SZ. Only a decimal number is of use, so the other characters may come out in the
+  // ANSI code page.
+  std::array<char, 33> text{};
   DWORD bytes = sizeof(text);
-  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", L"MenuHeight",
+  if (RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", "MenuHeight",
                    RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text.data(), &bytes) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  // Only a decimal number is of use, so any other character may stand as '?'.
-  std::string value;
-  for (const wchar_t* c = text.data(); *c != L'\0'; ++c) {
-    value += *c < 0x80 ? static_cast<char>(*c) : '?';
-  }
-  return value;
+  return std::string(text.data());
 }
 
 }  // namespace brusko
