@@ -98,8 +98,7 @@ void TForm2::FormShow() {
   fonts_ = PlaceControls(handle_, AboutBoxElements, scale_);
   picture_ = LoadProgramIcon(ProgramPictureSize * scale_.zoom);
   // The only element that takes the focus, so it has it while the box is open.
-  SendMessageW(handle_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(handle_, Button1Id)),
-               TRUE);
+  SetFocus(GetDlgItem(handle_, Button1Id));
 }
 
 void TForm2::Button1Click() {
