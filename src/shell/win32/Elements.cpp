@@ -99,8 +99,10 @@ int WindowDpi(HWND window) {
   return dpi;
 }
 
-std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign> elements,
-                                      Scale scale) {
+std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
+                                     std::span<const ElementDesign> elements, Scale scale) {
+  SetWindowPos(window, nullptr, frame.left, frame.top, frame.width, frame.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
   std::vector<FontHandle> fonts;
   for (const ElementDesign& element : elements) {
     if (element.kind == ElementKind::Label || element.kind == ElementKind::Button) {
@@ -131,6 +133,7 @@ std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
     }
   }
+  InvalidateRect(window, nullptr, TRUE);
   return fonts;
 }
 

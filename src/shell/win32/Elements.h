@@ -50,12 +50,13 @@ int WindowDpi(HWND window);
 // Windows the headers are set for, like the functions that are looked up at run time.
 inline constexpr UINT WmDpiChanged = 0x02E0;
 
-// Puts the labels and buttons of elements in window where the table puts them at scale,
-// each with its ControlId and in its own font, creating those that are not there yet. An
-// auto-sized label's font is made smaller where its text would reach its parent's bevel.
-// The fonts returned must outlive the controls.
-std::vector<FontHandle> PlaceControls(HWND window, std::span<const ElementDesign> elements,
-                                      Scale scale);
+// Lays window out at scale, on the first show and on every change of screen alike: puts it
+// at frame, and the labels and buttons of elements where the table puts them, each with its
+// ControlId and in its own font, creating those that are not there yet, then has it all
+// painted again. An auto-sized label's font is made smaller where its text would reach its
+// parent's bevel. The fonts returned must outlive the controls.
+std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
+                                     std::span<const ElementDesign> elements, Scale scale);
 
 // What a Canvas element shows.
 using CanvasSurfaces = std::function<const Surface&(const ElementDesign& canvas)>;

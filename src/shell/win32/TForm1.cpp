@@ -149,10 +149,7 @@ Box TForm1::LayOut(int dpi, std::optional<Point> place) {
   const Box frame =
       place ? Box{place->x, place->y, window.frame.width, window.frame.height} : window.frame;
   if (handle_ != nullptr) {
-    fonts_ = PlaceControls(handle_, elements_, scale_);
-    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(handle_, nullptr, FALSE);
+    fonts_ = LayOutWindow(handle_, frame, elements_, scale_);
   }
   return frame;
 }

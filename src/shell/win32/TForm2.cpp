@@ -74,7 +74,6 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       place_ = {suggested->left, suggested->top};
       scale_ = {ZoomForDpi(HIWORD(wParam)), HIWORD(wParam)};
       FormShow();
-      InvalidateRect(handle_, nullptr, TRUE);
       return TRUE;
     }
     case WM_NEXTDLGCTL:
@@ -93,9 +92,8 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm2::FormShow() {
   SetWindowTextW(handle_, Wide(texts::AboutCaption).c_str());
   const Size frame = FrameSize(scale_.zoom);
-  SetWindowPos(handle_, nullptr, place_.x, place_.y, frame.width, frame.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  fonts_ = PlaceControls(handle_, AboutBoxElements, scale_);
+  fonts_ = LayOutWindow(handle_, {place_.x, place_.y, frame.width, frame.height}, AboutBoxElements,
+                        scale_);
   picture_ = LoadProgramIcon(ProgramPictureSize * scale_.zoom);
   // The only element that takes the focus, so it has it while the box is open.
   SetFocus(GetDlgItem(handle_, Button1Id));
