@@ -141,9 +141,8 @@ void TForm1::FormCreate() {
 Box TForm1::LayOut(int dpi, std::optional<Point> place) {
   RECT area;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const std::optional<std::string> menuHeight = MenuHeightValue();
   const MainWindowOnScreen window =
-      PlaceMainWindow(dpi, BoxOf(area), menuHeight, GetSystemMetrics(SM_CYMENU));
+      PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), GetSystemMetrics(SM_CYMENU));
   scale_ = {window.zoom, dpi};
   elements_ = MainWindowElements(window.layout);
   const Box frame =
