@@ -22,11 +22,4 @@ Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& el
   }
 }
 
-int TextRoom(std::span<const ElementDesign> elements, const ElementDesign& label) {
-  const auto parent = std::find_if(elements.begin(), elements.end(),
-                                   [&](const ElementDesign& e) { return e.name == label.parent; });
-  return label.autoSize && parent != elements.end() ? parent->box.width - 1 - label.box.left
-                                                    : label.box.width;
-}
-
 }  // namespace brusko

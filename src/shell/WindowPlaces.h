@@ -15,9 +15,4 @@ Box PlaceInside(const Box& parent, const Box& child);
 // elements, and a parent that is none of them is the window itself.
 Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element);
 
-// How wide label's text may be set, in designed pixels: a label that takes the size of its
-// text may reach one pixel short of its parent's right edge, clear of the bevel there;
-// any other label, or one whose parent is the window, has its own box's width.
-int TextRoom(std::span<const ElementDesign> elements, const ElementDesign& label);
-
 }  // namespace brusko

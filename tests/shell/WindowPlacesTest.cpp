@@ -24,31 +24,6 @@ TEST(BoxInWindowTest, EveryParentsPlaceAddsUp) {
   }
 }
 
-TEST(TextRoomTest, AnAutoSizedLabelReachesItsParentsBevel) {
-  const struct {
-    const char* name;
-    std::string_view parent;
-    bool autoSize;
-    int room;
-  } Cases[] = {
-      {"auto-sized in a panel", "Panel", true, 89},
-      {"fixed in a panel", "Panel", false, 50},
-      {"auto-sized in the window", "Form", true, 50},
-  };
-  for (const auto& c : Cases) {
-    const ElementDesign elements[] = {
-        {.name = "Panel", .box = {0, 0, 100, 40}},
-        {.kind = ElementKind::Label,
-         .parent = c.parent,
-         .box = {10, 5, 50, 20},
-         .autoSize = c.autoSize},
-    };
-    EXPECT_EQ(TextRoom(elements, elements[1]), c.room) << c.name;
-  }
-  // The about box's title: 243 - 1 - 66.
-  EXPECT_EQ(TextRoom(AboutBoxElements, AboutBoxElements[3]), 176);
-}
-
 TEST(PlaceInsideTest, TheMainWindowsSurfacesInItsClientArea) {
   const MainWindowLayout l = LayOutMainWindow(-18);
   EXPECT_EQ(PlaceInside(l.Panel1, l.Image1), (Box{7, 7, 150, 300}));
