@@ -9,6 +9,16 @@ Box PlaceInside(const Box& parent, const Box& child) {
   return {parent.left + child.left, parent.top + child.top, child.width, child.height};
 }
 
+int TextRoom(std::span<const ElementDesign> elements, const ElementDesign& label) {
+  const auto parent =
+      std::find_if(elements.begin(), elements.end(),
+                   [&label](const ElementDesign& e) { return e.name == label.parent; });
+  if (!label.autoSize || parent == elements.end()) {
+    return label.box.width;
+  }
+  return parent->box.width - 1 - label.box.left;
+}
+
 Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element) {
   Box box = element.box;
   for (std::string_view parent = element.parent;;) {

@@ -1,6 +1,7 @@
 // The windows' elements placed straight in their client areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,17 @@ TEST(BoxInWindowTest, EveryParentsPlaceAddsUp) {
     EXPECT_EQ(element.name, Expected[i].first);
     EXPECT_EQ(BoxInWindow(AboutBoxElements, element), Expected[i].second) << element.name;
   }
+}
+
+TEST(TextRoomTest, AnAutoSizedLabelMayGrowUpToItsParentsBevel) {
+  const auto named = [](std::string_view name) {
+    return *std::find_if(AboutBoxElements.begin(), AboutBoxElements.end(),
+                         [name](const ElementDesign& e) { return e.name == name; });
+  };
+  // The title takes its text's size inside Panel2 (243 wide, its bevel in the last column);
+  // the contact lines keep their box.
+  EXPECT_EQ(TextRoom(AboutBoxElements, named("Label1")), 243 - 1 - 66);
+  EXPECT_EQ(TextRoom(AboutBoxElements, named("Label3")), 225);
 }
 
 TEST(PlaceInsideTest, TheMainWindowsSurfacesInItsClientArea) {

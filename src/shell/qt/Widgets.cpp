@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "shell/MainWindowCore.h"
+#include "shell/WindowPlaces.h"
 
 namespace brusko {
 
@@ -153,8 +154,7 @@ void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
         widget->setFont(font);
         return widget->sizeHint().width();
       };
-      widthAt(LargestFittingSize(element.font.pixelHeight,
-                                 widget->parentWidget()->width() - 1 - element.box.left, widthAt));
+      widthAt(LargestFittingSize(element.font.pixelHeight, TextRoom(elements, element), widthAt));
       widget->resize(widget->sizeHint());
     }
   }

@@ -7,6 +7,7 @@
 
 #include "shell/Design.h"
 #include "shell/VirtualKeys.h"
+#include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
 #include "shell/web/PageCalls.h"
 #include "shell/web/PageTexts.h"
@@ -50,12 +51,7 @@ void AddElements(int window, std::span<const ElementDesign> designed, int zoom) 
     // The face standing in for the designed one may set a text wider than its box, or than
     // the room its parent leaves a label that takes the size of its text.
     if (e.kind == ElementKind::Label && !e.wordWrap) {
-      int room = e.box.width;
-      for (const ElementDesign& parent : designed) {
-        if (e.autoSize && parent.name == e.parent) {
-          room = Zoomed(parent.box.width - 1 - design.box.left, zoom);
-        }
-      }
+      const int room = Zoomed(TextRoom(designed, design), zoom);
       e.font.pixelHeight = LargestFittingSize(e.font.pixelHeight, room, [&e](int size) {
         return page_text_width(BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(e.font.family), size,
                                e.font.bold ? 1 : 0);
