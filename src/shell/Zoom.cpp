@@ -1,11 +1,42 @@
 // The zoom rule and the bevels at a zoom.
 #include "shell/Zoom.h"
 
+#include <algorithm>
+
 namespace brusko {
 
 int ZoomForDpi(int dpi) {
   const int zoom = (dpi + DesignedDpi / 2) / DesignedDpi;
   return zoom < 1 ? 1 : zoom;
+}
+
+Box SurfacePixelsUnder(Box area, Box place, int zoom, Size surface) {
+  // Partly covered pixels count whole; the division rounds toward zero, so what lies before
+  // the surface's origin is cut first.
+  const int left = std::max(area.left - place.left, 0) / zoom;
+  const int top = std::max(area.top - place.top, 0) / zoom;
+  const int right =
+      std::min(std::max(area.Right() - place.left + zoom - 1, 0) / zoom, surface.width);
+  const int bottom =
+      std::min(std::max(area.Bottom() - place.top + zoom - 1, 0) / zoom, surface.height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
+                                   std::optional<std::string_view> menuHeightValue,
+                                   int systemMenuBarHeight) {
+  const auto layoutAt = [&](int zoom) {
+    return LayOutMainWindow(
+        ReadMenuHeight(menuHeightValue, (systemMenuBarHeight + zoom - 1) / zoom));
+  };
+  const auto outerAt = [&](int zoom) { return Zoomed(layoutAt(zoom).Outer, zoom); };
+  MainWindowOnScreen window;
+  window.zoom = FittingZoom(ZoomForDpi(dpi), {workArea.width, workArea.height}, outerAt);
+  window.layout = layoutAt(window.zoom);
+  const Size outer = outerAt(window.zoom);
+  const Point place = PlaceOnScreen(Zoomed(MainWindowScreenPlace, window.zoom), outer, workArea);
+  window.frame = {place.x, place.y, outer.width, outer.height};
+  return window;
 }
 
 BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom) {
@@ -20,6 +51,20 @@ std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom) {
   std::array<BevelStroke, 2> strokes = EtchedLine(designedBox);
   for (BevelStroke& stroke : strokes) {
     stroke.box = Zoomed(stroke.box, zoom);
+  }
+  return strokes;
+}
+
+BevelStrokes ZoomedStrokes(const ElementDesign& element, int zoom) {
+  const Size size{element.box.width, element.box.height};
+  if (element.kind == ElementKind::Panel) {
+    return ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
+  }
+  BevelStrokes strokes;
+  if (element.kind == ElementKind::EtchedLine) {
+    for (const BevelStroke& stroke : ZoomedEtchedLine(size, zoom)) {
+      strokes.strokes[strokes.count++] = stroke;
+    }
   }
   return strokes;
 }

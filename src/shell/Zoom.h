@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "painting/Geometry.h"
 #include "shell/Design.h"
+#include "shell/Layout.h"
 
 namespace brusko {
 
@@ -63,8 +66,34 @@ constexpr std::array<ElementDesign, N> Zoomed(std::array<ElementDesign, N> eleme
   return elements;
 }
 
+// A font for a screen of dpi pixels per inch: text is drawn at the screen's real density,
+// which the whole-number zoom only approaches; a half pixel rounds up.
+constexpr FontDesign AtDpi(FontDesign font, int dpi) {
+  font.pixelHeight = (font.pixelHeight * dpi + DesignedDpi / 2) / DesignedDpi;
+  return font;
+}
+
+// The pixels of a surface of this size, shown at place with each pixel a zoom × zoom
+// block, that a window's area touches, in the surface's own pixels; empty where none.
+Box SurfacePixelsUnder(Box area, Box place, int zoom, Size surface);
+
+// The main window on a screen of dpi pixels per inch whose work area is workArea.
+struct MainWindowOnScreen {
+  int zoom = 1;             // lowered while the window would not fit the work area
+  MainWindowLayout layout;  // designed, built around the menu bar as it is at the design's density
+  Box frame;                // outer, at its zoomed designed place moved into view
+};
+// menuHeightValue and systemMenuBarHeight as ReadMenuHeight takes them, the system's bar in
+// the screen's pixels: at the design's density it is as tall divided by the zoom, rounded up.
+MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
+                                   std::optional<std::string_view> menuHeightValue,
+                                   int systemMenuBarHeight);
+
 // A panel's bevels for its designed size, each stroke zoom pixels wide.
 BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom);
 std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom);
+// What a designed element draws of bevels at zoom, in its own zoomed box: a panel's bevels,
+// an etched line's two rows, nothing for the other kinds.
+BevelStrokes ZoomedStrokes(const ElementDesign& element, int zoom);
 
 }  // namespace brusko

@@ -25,15 +25,29 @@ TEST(BoxInWindowTest, EveryParentsPlaceAddsUp) {
   }
 }
 
-TEST(TextRoomTest, AnAutoSizedLabelMayGrowUpToItsParentsBevel) {
-  const auto named = [](std::string_view name) {
-    return *std::find_if(AboutBoxElements.begin(), AboutBoxElements.end(),
-                         [name](const ElementDesign& e) { return e.name == name; });
+TEST(TextRoomTest, AnAutoSizedLabelReachesItsParentsBevel) {
+  const struct {
+    const char* name;
+    std::string_view parent;
+    bool autoSize;
+    int room;
+  } Cases[] = {
+      {"auto-sized in a panel", "Panel", true, 89},
+      {"fixed in a panel", "Panel", false, 50},
+      {"auto-sized in the window", "Form", true, 50},
   };
-  // The title takes its text's size inside Panel2 (243 wide, its bevel in the last column);
-  // the contact lines keep their box.
-  EXPECT_EQ(TextRoom(AboutBoxElements, named("Label1")), 243 - 1 - 66);
-  EXPECT_EQ(TextRoom(AboutBoxElements, named("Label3")), 225);
+  for (const auto& c : Cases) {
+    const ElementDesign elements[] = {
+        {.name = "Panel", .box = {0, 0, 100, 40}},
+        {.kind = ElementKind::Label,
+         .parent = c.parent,
+         .box = {10, 5, 50, 20},
+         .autoSize = c.autoSize},
+    };
+    EXPECT_EQ(TextRoom(elements, elements[1]), c.room) << c.name;
+  }
+  // The about box's title: 243 - 1 - 66.
+  EXPECT_EQ(TextRoom(AboutBoxElements, AboutBoxElements[3]), 176);
 }
 
 TEST(PlaceInsideTest, TheMainWindowsSurfacesInItsClientArea) {

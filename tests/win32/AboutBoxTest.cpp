@@ -8,6 +8,7 @@
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
 #include "shell/WindowPlaces.h"
+#include "shell/Zoom.h"
 #include "shell/win32/TForm1.h"
 #include "shell/win32/WindowIds.h"
 
@@ -34,14 +35,6 @@ HWND ControlWithText(HWND box, const std::wstring& text) {
   return nullptr;
 }
 
-// Where a control lies in the box's client area.
-Box PlaceOf(HWND control) {
-  RECT place{};
-  GetWindowRect(control, &place);
-  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-  return {place.left, place.top, place.right - place.left, place.bottom - place.top};
-}
-
 // Keys reach the box's focused control through the box's own message loop.
 void Type(HWND box, WPARAM key) {
   const HWND focus = GetFocus();
@@ -60,84 +53,126 @@ class AboutBoxTest : public ::testing::Test {
   HWND window_ = MainWindow();
 };
 
+// Everything at the screen's zoom, the fonts at its density.
 TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
-  WhileModal([&] { About(); },
-             {[&](HWND box) {
-                EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
-                EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
-                RECT client{};
-                GetClientRect(box, &client);
-                EXPECT_EQ(client.right, AboutBoxClientSize.width);
-                EXPECT_EQ(client.bottom, AboutBoxClientSize.height);
+  const int zoom = ScreenZoom();
+  const auto designed = [zoom](const char* name) {
+    return Zoomed(BoxInWindow(AboutBoxElements, Element(name)), zoom);
+  };
+  WhileModal(
+      [&] { About(); },
+      {[&](HWND box) {
+         EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
+         EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+         RECT client{};
+         GetClientRect(box, &client);
+         EXPECT_EQ(client.right, AboutBoxClientSize.width * zoom);
+         EXPECT_EQ(client.bottom, AboutBoxClientSize.height * zoom);
 
-                const HWND title = ControlWithText(box, Wide(texts::Title));
-                const HWND contacts = ControlWithText(box, Wide(maker::ContactLines));
-                if (title == nullptr || contacts == nullptr) {
-                  ADD_FAILURE() << "a label is missing";
-                  return true;
-                }
-                const Box titlePlace = PlaceOf(title);
-                const Box designed = BoxInWindow(AboutBoxElements, Element("Label1"));
-                EXPECT_EQ(titlePlace.left, designed.left);
-                EXPECT_EQ(titlePlace.top, designed.top);
-                LOGFONTW font{};
-                GetObjectW(reinterpret_cast<HFONT>(SendMessageW(title, WM_GETFONT, 0, 0)),
-                           sizeof(font), &font);
-                EXPECT_EQ(font.lfHeight, -AboutTitleFont.pixelHeight);
-                EXPECT_EQ(font.lfWeight, FW_BOLD);
-                EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
-                EXPECT_EQ(std::wstring(font.lfFaceName), Wide(AboutTitleFont.family));
+         const HWND title = ControlWithText(box, Wide(texts::Title));
+         const HWND contacts = ControlWithText(box, Wide(maker::ContactLines));
+         if (title == nullptr || contacts == nullptr) {
+           ADD_FAILURE() << "a label is missing";
+           return true;
+         }
+         // The title as large as the design asks where that fits, and clear of the
+         // panel's bevel.
+         const Box titlePlace = PlaceOf(title);
+         EXPECT_EQ(titlePlace.left, designed("Label1").left);
+         EXPECT_EQ(titlePlace.top, designed("Label1").top);
+         EXPECT_LE(titlePlace.Right(), designed("Panel2").Right() - zoom);
+         LOGFONTW font{};
+         GetObjectW(FontOf(title), sizeof(font), &font);
+         const int titleHeight = AtDpi(AboutTitleFont, ScreenDpi()).pixelHeight;
+         EXPECT_LE(-font.lfHeight, titleHeight);
+         EXPECT_GE(-font.lfHeight, titleHeight - 2 * zoom);
+         EXPECT_EQ(font.lfWeight, FW_BOLD);
+         EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+         EXPECT_EQ(std::wstring(font.lfFaceName), Wide(AboutTitleFont.family));
 
-                EXPECT_EQ(PlaceOf(contacts), BoxInWindow(AboutBoxElements, Element("Label3")));
-                EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
+         EXPECT_EQ(PlaceOf(contacts), designed("Label3"));
+         EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
+         GetObjectW(FontOf(contacts), sizeof(font), &font);
+         EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
 
-                const HWND ok = GetDlgItem(box, Button1Id);
-                EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
-                EXPECT_EQ(PlaceOf(ok), BoxInWindow(AboutBoxElements, Element("Button1")));
-                EXPECT_EQ(GetFocus(), ok);
+         const HWND ok = GetDlgItem(box, Button1Id);
+         EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
+         EXPECT_EQ(PlaceOf(ok), designed("Button1"));
+         EXPECT_EQ(GetFocus(), ok);
 
-                // The panel's lowered edge and the etched line, pixel for pixel.
-                UpdateWindow(box);
-                const Capture shown = CaptureClient(box);
-                for (const char* name : {"Panel2", "Bevel1"}) {
-                  const ElementDesign& element = Element(name);
-                  const Box place = BoxInWindow(AboutBoxElements, element);
-                  const Size size{place.width, place.height};
-                  const BevelStrokes panel =
-                      PanelBevels(size, element.outerBevel, element.innerBevel);
-                  const auto etched = EtchedLine(size);
-                  const std::span<const BevelStroke> strokes =
-                      element.kind == ElementKind::Panel ? panel.View()
-                                                         : std::span<const BevelStroke>(etched);
-                  for (const BevelStroke& stroke : strokes) {
-                    EXPECT_EQ(shown.At(place.left + stroke.box.left, place.top + stroke.box.top),
-                              0xFF000000u | stroke.color)
-                        << name;
-                  }
-                }
-                // The program icon, opaque in the middle of its picture.
-                const Box picture = BoxInWindow(AboutBoxElements, Element("Image1"));
-                EXPECT_NE(shown.At(picture.left + 24, picture.top + 24),
-                          shown.At(1, 1));  // the box's face
-                return true;
-              },
-              [&](HWND box) {
-                Type(box, VK_ESCAPE);  // there is no cancel button
-                return true;
-              },
-              [&](HWND box) {
-                EXPECT_TRUE(IsWindowVisible(box));
-                Type(box, VK_RETURN);
-                return true;
-              }});
+         // The panel's lowered edge and the etched line, pixel for pixel: each stroke
+         // zoom pixels wide.
+         UpdateWindow(box);
+         const Capture shown = CaptureClient(box);
+         for (const char* name : {"Panel2", "Bevel1"}) {
+           const ElementDesign& element = Element(name);
+           const Box place = designed(name);
+           const Size size{element.box.width, element.box.height};
+           const BevelStrokes panel =
+               ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
+           const auto etched = ZoomedEtchedLine(size, zoom);
+           const std::span<const BevelStroke> strokes = element.kind == ElementKind::Panel
+                                                            ? panel.View()
+                                                            : std::span<const BevelStroke>(etched);
+           for (const BevelStroke& stroke : strokes) {
+             const Box at = PlaceInside(place, stroke.box);
+             EXPECT_EQ(shown.At(at.left, at.top), 0xFF000000u | stroke.color) << name;
+             EXPECT_EQ(shown.At(at.Right() - 1, at.Bottom() - 1), 0xFF000000u | stroke.color)
+                 << name;
+           }
+         }
+         // The program icon, opaque in the middle of its picture.
+         const Box picture = designed("Image1");
+         EXPECT_NE(shown.At(picture.left + picture.width / 2, picture.top + picture.height / 2),
+                   shown.At(1, 1));  // the box's face
+         return true;
+       },
+       [&](HWND box) {
+         Type(box, VK_ESCAPE);  // there is no cancel button
+         // Nor do the arrow keys move the focus onto the labels.
+         for (const int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RIGHT, VK_DOWN}) {
+           Type(box, static_cast<WPARAM>(key));
+         }
+         return true;
+       },
+       [&](HWND box) {
+         EXPECT_TRUE(IsWindowVisible(box));
+         EXPECT_EQ(GetFocus(), GetDlgItem(box, Button1Id));
+         Type(box, VK_RETURN);
+         return true;
+       }});
+}
+
+// Moved to a screen of another density: from 96 DPI only, as Wine keeps the frame at the
+// density the process started with.
+TEST_F(AboutBoxTest, LaidOutAgainForAScreenOfAnotherDensity) {
+  WhileModal([&] { About(); }, {[&](HWND box) {
+               RECT suggested{30, 40, 300, 300};
+               SendMessageW(box, WmDpiChanged, MAKEWPARAM(192, 192),
+                            reinterpret_cast<LPARAM>(&suggested));
+               RECT client{};
+               GetClientRect(box, &client);
+               EXPECT_EQ(client.right, 546);
+               EXPECT_EQ(client.bottom, 384);
+               EXPECT_EQ(FrameOf(box).left, 30);
+               EXPECT_EQ(FrameOf(box).top, 40);
+               const HWND ok = GetDlgItem(box, Button1Id);
+               EXPECT_EQ(PlaceOf(ok), Zoomed(BoxInWindow(AboutBoxElements, Element("Button1")), 2));
+               EXPECT_EQ(GetFocus(), ok);
+               LOGFONTW font{};
+               GetObjectW(FontOf(ok), sizeof(font), &font);
+               EXPECT_EQ(font.lfHeight, -22);
+               SendMessageW(box, WM_CLOSE, 0, 0);
+               return true;
+             }});
 }
 
 TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
   const Box mainWindow = FrameOf(window_);
   WhileModal([&] { About(); }, {[&](HWND box) {
                const Box frame = FrameOf(box);
-               EXPECT_EQ(frame.width, TForm2::FrameSize().width);
-               EXPECT_EQ(frame.height, TForm2::FrameSize().height);
+               EXPECT_EQ(frame.width, TForm2::FrameSize(ScreenZoom()).width);
+               EXPECT_EQ(frame.height, TForm2::FrameSize(ScreenZoom()).height);
                const Point centred = CentreOnMainWindow(mainWindow, {frame.width, frame.height});
                EXPECT_EQ(frame.left, centred.x);
                EXPECT_EQ(frame.top, centred.y);

@@ -6,6 +6,7 @@
 // Only after windows.h, on which it builds.
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/VirtualKeys.h"
 #include "shell/WindowPlaces.h"
+#include "shell/Zoom.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
 #include "shell/win32/WindowIds.h"
@@ -27,19 +29,20 @@ namespace {
 // Every test plays the same seeded game.
 constexpr std::uint32_t Seed = 7;
 
-// Where the window puts its panels and surfaces, whatever the menu bar.
+// Where the window puts its panels and surfaces at zoom 1, whatever the menu bar.
 const MainWindowLayout Places = LayOutMainWindow(-18);
 
-// The window's client area shows the surface at origin, pixel for pixel.
+// The window's client area shows the surface at its designed place times zoom, each pixel
+// as a whole zoom × zoom block.
 ::testing::AssertionResult ShowsSurface(const Capture& shown, const Box& place,
-                                        const Surface& surface) {
-  const Point origin{place.left, place.top};
-  for (int y = 0; y < surface.Height(); ++y) {
-    for (int x = 0; x < surface.Width(); ++x) {
-      const Surface::Pixel expected = Surface::ToPixel(surface.PixelAt(x, y));
+                                        const Surface& surface, int zoom) {
+  const Point origin = Zoomed(Point{place.left, place.top}, zoom);
+  for (int y = 0; y < surface.Height() * zoom; ++y) {
+    for (int x = 0; x < surface.Width() * zoom; ++x) {
+      const Surface::Pixel expected = Surface::ToPixel(surface.PixelAt(x / zoom, y / zoom));
       if (shown.At(origin.x + x, origin.y + y) != expected) {
         return ::testing::AssertionFailure()
-               << "surface pixel (" << x << ", " << y << ") shows " << std::hex
+               << "screen pixel (" << x << ", " << y << ") of the surface shows " << std::hex
                << shown.At(origin.x + x, origin.y + y) << ", not " << expected;
       }
     }
@@ -65,8 +68,8 @@ const MainWindowLayout Places = LayOutMainWindow(-18);
 ::testing::AssertionResult OnlySurfacesToRepaint(HWND window) {
   const HRGN waiting = CreateRectRgn(0, 0, 0, 0);
   const bool any = GetUpdateRgn(window, waiting, FALSE) != NULLREGION;
-  const Box well = PlaceInside(Places.Panel1, Places.Image1);
-  const Box preview = PlaceInside(Places.Panel2, Places.Image2);
+  const Box well = Zoomed(PlaceInside(Places.Panel1, Places.Image1), ScreenZoom());
+  const Box preview = Zoomed(PlaceInside(Places.Panel2, Places.Image2), ScreenZoom());
   const HRGN surfaces = CreateRectRgn(well.left, well.top, well.Right(), well.Bottom());
   const HRGN previewArea =
       CreateRectRgn(preview.left, preview.top, preview.Right(), preview.Bottom());
@@ -121,13 +124,14 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // The well, the preview and the labels on screen are the reference's.
-  ::testing::AssertionResult ShowsTheReference() const {
+  ::testing::AssertionResult ShowsTheReference(int zoom = ScreenZoom()) const {
     UpdateWindow(window_);
     const Capture shown = CaptureClient(window_);
     ::testing::AssertionResult result =
-        ShowsSurface(shown, PlaceInside(Places.Panel1, Places.Image1), reference_.Image1());
+        ShowsSurface(shown, PlaceInside(Places.Panel1, Places.Image1), reference_.Image1(), zoom);
     if (result) {
-      result = ShowsSurface(shown, PlaceInside(Places.Panel2, Places.Image2), reference_.Image2());
+      result =
+          ShowsSurface(shown, PlaceInside(Places.Panel2, Places.Image2), reference_.Image2(), zoom);
     }
     for (const LabelId label : {LabelId::Label1, LabelId::Label2, LabelId::Label3}) {
       if (result && Label(label) != Wide(referenceFrontEnd_.Label(label))) {
@@ -150,7 +154,7 @@ struct MenuHeightCase {
   const char* name;
   std::optional<std::string> value;
   DWORD type;
-  int outerHeight;  // 0: 347 plus the system's own menu bar
+  int outerHeight;  // at zoom 1; 0: 347 plus the system's own menu bar at zoom 1
 };
 
 class MenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {
@@ -167,16 +171,30 @@ TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
   } else {
     SetMenuHeightValue(c.value);
   }
-  const int height = c.outerHeight != 0 ? c.outerHeight : 347 + GetSystemMetrics(SM_CYMENU);
+  const int zoom = ScreenZoom();
+  const int systemMenuBar = (GetSystemMetrics(SM_CYMENU) + zoom - 1) / zoom;
+  const Size outer =
+      Zoomed(Size{261, c.outerHeight != 0 ? c.outerHeight : 347 + systemMenuBar}, zoom);
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const Point place =
+      PlaceOnScreen(Zoomed(Point{225, 134}, zoom), outer,
+                    {area.left, area.top, area.right - area.left, area.bottom - area.top});
   SeededRandom random(Seed);
   const TForm1 form1(random);
   const HWND window = MainWindow();
-  EXPECT_EQ(FrameOf(window), (Box{225, 134, 261, height}));
+  EXPECT_EQ(FrameOf(window), (Box{place.x, place.y, outer.width, outer.height}));
   // Whatever the menu bar, both panels fit below it.
   RECT client{};
   GetClientRect(window, &client);
-  EXPECT_GE(client.bottom, Places.Panel1.Bottom());
-  EXPECT_GE(client.right, Places.Panel2.Right());
+  EXPECT_GE(client.bottom, Zoomed(Places.Panel1.Bottom(), zoom));
+  EXPECT_GE(client.right, Zoomed(Places.Panel2.Right(), zoom));
+}
+
+// The tests run on the density asked for, where one was.
+TEST(ScreenTest, HasTheDensityAsked) {
+  const char* const asked = std::getenv("BRUSKO_TEST_DPI");
+  EXPECT_EQ(ScreenDpi(), asked != nullptr ? std::atoi(asked) : DesignedDpi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MenuHeightTest,
@@ -245,11 +263,17 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
 
   EXPECT_TRUE(ShowsTheReference());
   const Capture shown = CaptureClient(window_);
+  const int zoom = ScreenZoom();
   for (const Box& panel : {Places.Panel1, Places.Panel2}) {
-    EXPECT_TRUE(ShowsStrokes(
-        shown, panel,
-        PanelBevels({panel.width, panel.height}, MainPanelOuterBevel, MainPanelInnerBevel).View()));
+    EXPECT_TRUE(ShowsStrokes(shown, Zoomed(panel, zoom),
+                             ZoomedPanelBevels({panel.width, panel.height}, MainPanelOuterBevel,
+                                               MainPanelInnerBevel, zoom)
+                                 .View()));
   }
+  // The labels' font at the screen's density.
+  LOGFONTW font{};
+  GetObjectW(FontOf(GetDlgItem(window_, ControlId(LabelId::Label1))), sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
 
   // The figure comes into view, moves, then lands and brings in the next.
   for (int step = 0; step < 4; ++step) {
@@ -262,6 +286,27 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
   Press(VK_SPACE);
   EXPECT_TRUE(OnlySurfacesToRepaint(window_));
   EXPECT_TRUE(ShowsTheReference());
+}
+
+// Moved to a screen of another density, the window is laid out again for it where Windows
+// suggests, and goes on in whole blocks of the new zoom. From 96 DPI only: Wine keeps the
+// frame and the menu bar at the density the process started with.
+TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
+  const int dpi = 192;
+  const int zoom = ZoomForDpi(dpi);
+  const std::optional<std::string> saved = MenuHeightValue();
+  SetMenuHeightValue("-270");  // an 18-pixel menu bar: 261 × 365 at zoom 1
+  RECT suggested{10, 20, 400, 500};
+  SendMessageW(window_, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  SetMenuHeightValue(saved);
+  EXPECT_EQ(FrameOf(window_), (Box{10, 20, 522, 730}));
+  LOGFONTW font{};
+  GetObjectW(FontOf(GetDlgItem(window_, ControlId(LabelId::Label2))), sizeof(font), &font);
+  EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, dpi).pixelHeight);
+  EXPECT_EQ(PlaceOf(GetDlgItem(window_, ControlId(LabelId::Label2))), Zoomed(Places.Label2, zoom));
+  Tick();
+  Press(VK_LEFT);
+  EXPECT_TRUE(ShowsTheReference(zoom));
 }
 
 struct Input {

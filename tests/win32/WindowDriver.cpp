@@ -120,10 +120,32 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+int ScreenDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int ScreenZoom() {
+  return ZoomForDpi(ScreenDpi());
+}
+
 Box FrameOf(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);
   return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+}
+
+Box PlaceOf(HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+  return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+HFONT FontOf(HWND control) {
+  return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
 }
 
 std::wstring MessageText(HWND box) {

@@ -25,6 +25,11 @@ using ModalStep = std::function<bool(HWND box)>;
 // close it. A box still open long after its last step is closed and fails the test.
 void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps);
 
+// The screen's density as the program sees it, once it has asked to do its own scaling,
+// and the zoom the windows take there (the tests' screens are big enough for it).
+int ScreenDpi();
+int ScreenZoom();
+
 // The main window, found by its class and its title.
 HWND MainWindow();
 
@@ -32,6 +37,9 @@ HWND MainWindow();
 ModalStep PressButton(int id);
 std::wstring TextOf(HWND window);
 Box FrameOf(HWND window);
+// Where a control lies in its window's client area, and its font.
+Box PlaceOf(HWND control);
+HFONT FontOf(HWND control);
 
 // The text of a message box: its one static control with text.
 std::wstring MessageText(HWND box);

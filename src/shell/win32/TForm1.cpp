@@ -7,6 +7,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/VirtualKeys.h"
 #include "shell/WindowPlaces.h"
+#include "shell/Zoom.h"
 
 namespace brusko {
 
@@ -30,7 +31,8 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
       AppendMenuW(popup, item.IsSeparator() ? MF_SEPARATOR : MF_STRING,
                   item.IsSeparator() ? 0 : CommandId(item.command), text.c_str());
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
+    AppendMenuW(bar, MF_POPUP | (menu.atRightEnd ? MF_RIGHTJUSTIFY : 0),
+                reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
   }
   return bar;
 }
@@ -42,16 +44,15 @@ void TForm1::RegisterWindowClass() {
   // that the manifest asks for.
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  AskForDpiAwareness();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
+  // Windows takes the small icon from the same resource.
   windowClass.hIcon = static_cast<HICON>(
       LoadImageW(instance, L"BRUSKO", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hIconSm =
-      static_cast<HICON>(LoadImageW(instance, L"BRUSKO", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = MainWindowClass;
   // And no background brush: Paint covers everything, and erasing first would make the
@@ -63,9 +64,11 @@ TForm1::TForm1(RandomSource& random) : core_(*this, random) {
   std::vector<ACCEL> shortcuts;
   const HMENU menu = CreateMainMenu(shortcuts);
   shortcuts_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
-  // At its designed place; FormCreate sizes it.
-  CreateWindowExW(0, MainWindowClass, Wide(texts::Title).c_str(), Style, MainWindowScreenPlace.x,
-                  MainWindowScreenPlace.y, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), this);
+  // At its place and size for the screen from the start, so that no frame of another size
+  // is ever seen; FormCreate lays it out for its own screen.
+  const Box frame = LayOut(WindowDpi(nullptr));
+  CreateWindowExW(0, MainWindowClass, Wide(texts::Title).c_str(), Style, frame.left, frame.top,
+                  frame.width, frame.height, nullptr, menu, GetModuleHandleW(nullptr), this);
 }
 
 TForm1::~TForm1() {
@@ -97,6 +100,12 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       EndPaint(window, &paint);
       return 0;
     }
+    case WmDpiChanged: {
+      // Where Windows suggests, at the zoom for the new screen.
+      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
+      LayOut(HIWORD(wParam), Point{suggested->left, suggested->top});
+      return 0;
+    }
     case WM_TIMER:
       if (wParam == Timer1Id) {
         core_.Timer1Timer();
@@ -124,30 +133,24 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 void TForm1::FormCreate() {
-  // A menu that stands at the right end is put there once the bar exists, item by item.
-  const HMENU bar = GetMenu(handle_);
-  for (UINT i = 0; i < MainMenu.size(); ++i) {
-    if (MainMenu[i].atRightEnd) {
-      ModifyMenuW(bar, i, MF_BYPOSITION | MF_POPUP | MF_RIGHTJUSTIFY,
-                  reinterpret_cast<UINT_PTR>(GetSubMenu(bar, static_cast<int>(i))),
-                  Wide(MainMenu[i].text).c_str());
-    }
-  }
-
-  const MainWindowLayout layout =
-      LayOutMainWindow(ReadMenuHeight(MenuHeightValue(), GetSystemMetrics(SM_CYMENU)));
-  elements_ = MainWindowElements(layout);
-  fonts_ = CreateControls(handle_, elements_);
-
-  RECT screen;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
-  const Point place = PlaceOnScreen(
-      MainWindowScreenPlace, layout.Outer,
-      {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top});
-  SetWindowPos(handle_, nullptr, place.x, place.y, layout.Outer.width, layout.Outer.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOut(WindowDpi(handle_));
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
   core_.NewGame();
+}
+
+Box TForm1::LayOut(int dpi, std::optional<Point> place) {
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const MainWindowOnScreen window =
+      PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), GetSystemMetrics(SM_CYMENU));
+  scale_ = {window.zoom, dpi};
+  elements_ = MainWindowElements(window.layout);
+  const Box frame =
+      place ? Box{place->x, place->y, window.frame.width, window.frame.height} : window.frame;
+  if (handle_ != nullptr) {
+    fonts_ = LayOutWindow(handle_, frame, elements_, scale_);
+  }
+  return frame;
 }
 
 void TForm1::Paint(HDC dc) const {
@@ -158,15 +161,15 @@ void TForm1::Paint(HDC dc) const {
   const int saved = SaveDC(dc);
   for (const ElementDesign& element : elements_) {
     if (element.kind == ElementKind::Panel) {
-      const Box panel = BoxInWindow(elements_, element);
+      const Box panel = Zoomed(BoxInWindow(elements_, element), scale_.zoom);
       ExcludeClipRect(dc, panel.left, panel.top, panel.Right(), panel.Bottom());
     }
   }
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
   RestoreDC(dc, saved);
-  PaintElements(dc, elements_, nullptr, [this](const ElementDesign& canvas) -> const Surface& {
-    return core_.SurfaceOf(canvas);
-  });
+  PaintElements(
+      dc, elements_, scale_.zoom, nullptr,
+      [this](const ElementDesign& canvas) -> const Surface& { return core_.SurfaceOf(canvas); });
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
@@ -188,7 +191,7 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
 Box TForm1::MainWindowFrame() const {
   RECT frame;
   GetWindowRect(handle_, &frame);
-  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+  return BoxOf(frame);
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {
@@ -196,7 +199,7 @@ void TForm1::ShowPainted(Box image1, Box image2) {
   for (const ElementDesign& canvas : elements_) {
     const Box painted = canvas.name == "Image1" ? image1 : image2;
     if (canvas.kind == ElementKind::Canvas && !painted.Empty()) {
-      const Box area = PlaceInside(BoxInWindow(elements_, canvas), painted);
+      const Box area = Zoomed(PlaceInside(BoxInWindow(elements_, canvas), painted), scale_.zoom);
       const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
       InvalidateRect(handle_, &rect, FALSE);
     }
@@ -204,28 +207,16 @@ void TForm1::ShowPainted(Box image1, Box image2) {
 }
 
 std::optional<std::string> MenuHeightValue() {
-  // The key is opened so that it is created where it is missing; nothing is written to it.
-  HKEY key = nullptr;
-  // Longer than any number: ERROR_MORE_DATA, which reads as missing. The last character
-  // stays a terminator, where the stored string has none.
-  std::array<wchar_t, 33> text{};
-  DWORD type = 0;
-  DWORD bytes = sizeof(text) - sizeof(wchar_t);
-  const bool read =
-      RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", 0, nullptr,
-                      REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key, nullptr) == ERROR_SUCCESS &&
-      RegQueryValueExW(key, L"MenuHeight", nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                       &bytes) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  if (!read || type != REG_SZ) {
+  // Longer than any number: ERROR_MORE_DATA, which reads as missing, as does any type but
+  // REG_SZ. Only a decimal number is of use, so the other characters may come out in the
+  // ANSI code page.
+  std::array<char, 33> text{};
+  DWORD bytes = sizeof(text);
+  if (RegGetValueA(HKEY_CURRENT_USER, "Control Panel\\Desktop\\WindowMetrics", "MenuHeight",
+                   RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text.data(), &bytes) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  // Only a decimal number is of use, so any other character may stand as '?'.
-  std::string value;
-  for (const wchar_t* c = text.data(); *c != L'\0'; ++c) {
-    value += *c < 0x80 ? static_cast<char>(*c) : '?';
-  }
-  return value;
+  return std::string(text.data());
 }
 
 }  // namespace brusko

@@ -20,7 +20,8 @@ namespace brusko {
 // of a front end.
 class TForm1 final : private FrontEnd {
  public:
-  // Readies the common controls and registers the window class: once, before any window.
+  // Readies the common controls and the scaling, and registers the window class: once,
+  // before any window.
   static void RegisterWindowClass();
 
   // Plays with figures from random, which must outlive the window.
@@ -42,6 +43,9 @@ class TForm1 final : private FrontEnd {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void FormCreate();
+  // Lays the window out for a screen of dpi, with its outer top-left corner at place or,
+  // where there is none, at its designed place; returns its frame.
+  Box LayOut(int dpi, std::optional<Point> place = std::nullopt);
   void Paint(HDC dc) const;
 
   // FrontEnd
@@ -54,9 +58,9 @@ class TForm1 final : private FrontEnd {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override;
   Box MainWindowFrame() const override;
-  Size AboutBoxFrameSize() const override { return TForm2::FrameSize(); }
+  Size AboutBoxFrameSize() const override { return TForm2::FrameSize(scale_.zoom); }
   void ShowAboutBox(Point place) override {
-    core_.AboutBoxClosed(form2_.ShowModal(handle_, place));
+    core_.AboutBoxClosed(form2_.ShowModal(handle_, place, scale_));
   }
   void CloseMainWindow() override { DestroyWindow(handle_); }
   void ShowPainted(Box image1, Box image2) override;
@@ -66,6 +70,7 @@ class TForm1 final : private FrontEnd {
   AcceleratorHandle shortcuts_;
   decltype(MainWindowElements({})) elements_{};
   std::vector<FontHandle> fonts_;
+  Scale scale_;
   HWND handle_ = nullptr;
 };
 

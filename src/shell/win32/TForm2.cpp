@@ -23,15 +23,17 @@ struct alignas(4) EmptyDialogTemplate {
 
 }  // namespace
 
-Size TForm2::FrameSize() {
-  RECT frame{0, 0, AboutBoxClientSize.width, AboutBoxClientSize.height};
+Size TForm2::FrameSize(int zoom) {
+  const Size client = Zoomed(AboutBoxClientSize, zoom);
+  RECT frame{0, 0, client.width, client.height};
   AdjustWindowRectEx(&frame, Style, FALSE, ExtendedStyle);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-Point TForm2::ShowModal(HWND owner, Point place) {
+Point TForm2::ShowModal(HWND owner, Point place, Scale scale) {
   static const EmptyDialogTemplate Template;
   place_ = place;
+  scale_ = scale;
   DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &Template.header, owner, DialogProc,
                           reinterpret_cast<LPARAM>(this));
   handle_ = nullptr;
@@ -44,17 +46,17 @@ INT_PTR CALLBACK TForm2::DialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     reinterpret_cast<TForm2*>(lParam)->handle_ = dialog;
   }
   auto* const form = reinterpret_cast<TForm2*>(GetWindowLongPtrW(dialog, DWLP_USER));
-  return form != nullptr ? form->HandleMessage(message, wParam) : FALSE;
+  return form != nullptr ? form->HandleMessage(message, wParam, lParam) : FALSE;
 }
 
-INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
+INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       FormShow();
       return FALSE;  // FormShow has given Button1 the focus
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      PaintElements(BeginPaint(handle_, &paint), AboutBoxElements, picture_.get());
+      PaintElements(BeginPaint(handle_, &paint), AboutBoxElements, scale_.zoom, picture_.get());
       EndPaint(handle_, &paint);
       return TRUE;
     }
@@ -66,6 +68,19 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
         Button1Click();
       }
       return TRUE;
+    case WmDpiChanged: {
+      // Laid out again for the new screen, where Windows suggests.
+      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
+      place_ = {suggested->left, suggested->top};
+      scale_ = {ZoomForDpi(HIWORD(wParam)), HIWORD(wParam)};
+      FormShow();
+      return TRUE;
+    }
+    case WM_NEXTDLGCTL:
+      // Button1 is the only element that takes the focus: the dialog manager's arrow keys
+      // would move it onto the labels, where Enter and Space do nothing.
+      SetFocus(GetDlgItem(handle_, Button1Id));
+      return TRUE;
     case WM_CLOSE:
       Button1Click();
       return TRUE;
@@ -76,13 +91,12 @@ INT_PTR TForm2::HandleMessage(UINT message, WPARAM wParam) {
 
 void TForm2::FormShow() {
   SetWindowTextW(handle_, Wide(texts::AboutCaption).c_str());
-  const Size frame = FrameSize();
-  SetWindowPos(handle_, nullptr, place_.x, place_.y, frame.width, frame.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  fonts_ = CreateControls(handle_, AboutBoxElements);
+  const Size frame = FrameSize(scale_.zoom);
+  fonts_ = LayOutWindow(handle_, {place_.x, place_.y, frame.width, frame.height}, AboutBoxElements,
+                        scale_);
+  picture_ = LoadProgramIcon(ProgramPictureSize * scale_.zoom);
   // The only element that takes the focus, so it has it while the box is open.
-  SendMessageW(handle_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(handle_, Button1Id)),
-               TRUE);
+  SetFocus(GetDlgItem(handle_, Button1Id));
 }
 
 void TForm2::Button1Click() {
