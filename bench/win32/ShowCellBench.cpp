@@ -1,9 +1,9 @@
 // What showing one painted cell at zoom 2 costs the Windows front end, beside copying the
-// same 30 × 30 pixels with memcpy: both timed in turns in one run, under Wine.
+// same pixels with memcpy and beside GDI stretching them itself: all timed in turns in one
+// run, under Wine.
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -50,13 +50,31 @@ Box CellAt(int i) {
   return CellBox(1 + i % WellRows, 1 + i % WellColumns);
 }
 
+// The cell's pixels copied row by row between two buffers of the same layout, rows of
+// rowLength pixels; both hold real pages, as the window's and the surface's do.
+struct Copying {
+  Copying(int length, int rows)
+      : rowLength(length),
+        from(static_cast<std::size_t>(length) * static_cast<std::size_t>(rows), 0xFF808080u),
+        to(from.size(), 0xFF000000u) {}
+  void Copy(const Box& box) {
+    for (int y = box.top; y < box.Bottom(); ++y) {
+      const auto at = static_cast<std::size_t>(y * rowLength + box.left);
+      std::memcpy(to.data() + at, from.data() + at,
+                  static_cast<std::size_t>(box.width) * sizeof(Surface::Pixel));
+    }
+    asm volatile("" : : "r"(to.data()) : "memory");
+  }
+  int rowLength;
+  std::vector<Surface::Pixel> from;
+  std::vector<Surface::Pixel> to;
+};
+
 }  // namespace
 
 int main() {
   const Surface well(WellWidth, WellHeight, brusko::clGray);
-  const std::array<brusko::ElementDesign, 1> canvas{{{.name = "Image1",
-                                                      .kind = brusko::ElementKind::Canvas,
-                                                      .box = {0, 0, WellWidth, WellHeight}}}};
+  std::vector<Surface::Pixel> scratch;
 
   // The window as Wine keeps it: a 32-bit top-down DIB the size of the zoomed well.
   BITMAPINFO info{};
@@ -66,50 +84,54 @@ int main() {
   const HDC dc = CreateCompatibleDC(nullptr);
   const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   SelectObject(dc, bitmap);
-  // As a paint of the cell's rectangle shows it: clipped to it.
+  // As a paint of the cell's rectangle shows it, at a zoom.
   const auto showAt = [&](int zoom) {
     return [&, zoom](int i) {
-      const Box cell = CellAt(i);
-      const int saved = SaveDC(dc);
-      IntersectClipRect(dc, cell.left * zoom, cell.top * zoom, cell.Right() * zoom,
-                        cell.Bottom() * zoom);
-      brusko::PaintElements(dc, canvas, zoom, nullptr,
-                            [&](const brusko::ElementDesign&) -> const Surface& { return well; });
-      RestoreDC(dc, saved);
+      brusko::ShowSurface(dc, brusko::Zoomed(CellAt(i), zoom), {0, 0, WellWidth * zoom, WellHeight * zoom},
+                          zoom, well, scratch);
     };
   };
-
-  // The same 30 × 30 pixels copied row by row between two buffers laid out like the window.
-  std::vector<Surface::Pixel> from(std::size_t{WellWidth * Zoom} * WellHeight * Zoom);
-  std::vector<Surface::Pixel> to(from.size());
-  const auto copy = [&](int i) {
+  // GDI stretching the cell's rows itself, never blending.
+  SetStretchBltMode(dc, COLORONCOLOR);
+  const auto stretch = [&](int i) {
     const Box cell = CellAt(i);
-    for (int y = 0; y < CellSize * Zoom; ++y) {
-      const auto at =
-          static_cast<std::size_t>((cell.top * Zoom + y) * WellWidth * Zoom + cell.left * Zoom);
-      std::memcpy(to.data() + at, from.data() + at, CellSize * Zoom * sizeof(Surface::Pixel));
-    }
-    asm volatile("" : : "r"(to.data()) : "memory");
+    BITMAPINFO rows = info;
+    rows.bmiHeader.biWidth = WellWidth;
+    rows.bmiHeader.biHeight = -cell.height;
+    StretchDIBits(dc, cell.left * Zoom, cell.top * Zoom, cell.width * Zoom, cell.height * Zoom,
+                  cell.left, 0, cell.width, cell.height, well.Bits() + cell.top * WellWidth, &rows,
+                  DIB_RGB_COLORS, SRCCOPY);
   };
+  Copying zoomed(WellWidth * Zoom, WellHeight * Zoom);
+  const auto copyZoomed = [&](int i) { zoomed.Copy(brusko::Zoomed(CellAt(i), Zoom)); };
+  Copying designed(WellWidth, WellHeight);
+  const auto copyDesigned = [&](int i) { designed.Copy(CellAt(i)); };
 
-  std::vector<double> shows;
-  std::vector<double> showsAtOne;
-  std::vector<double> copies;
-  std::vector<double> ratios;
+  std::vector<double> shows, showsAtOne, stretches, zoomedCopies, designedCopies;
+  std::vector<double> toZoomed, toDesigned, toAtOne;
   for (int round = 0; round < Rounds; ++round) {
     showsAtOne.push_back(Time(showAt(1)));
     shows.push_back(Time(showAt(Zoom)));
-    copies.push_back(Time(copy));
-    ratios.push_back(shows.back() / copies.back());
+    stretches.push_back(Time(stretch));
+    zoomedCopies.push_back(Time(copyZoomed));
+    designedCopies.push_back(Time(copyDesigned));
+    toZoomed.push_back(shows.back() / zoomedCopies.back());
+    toDesigned.push_back(shows.back() / designedCopies.back());
+    toAtOne.push_back(shows.back() / showsAtOne.back());
   }
   const auto median = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   };
   std::printf(
-      "showing one cell at zoom 2: %.0f ns (at zoom 1: %.0f ns); copying its 30 x 30 pixels: "
-      "%.0f ns; ratio (median of %d rounds): %.2f\n",
-      median(shows) * 1e9, median(showsAtOne) * 1e9, median(copies) * 1e9, Rounds, median(ratios));
+      "showing one cell at zoom 2: %.0f ns; at zoom 1: %.0f ns; GDI stretching it: %.0f ns\n"
+      "memcpy of its 60 x 60 pixels on the screen: %.0f ns; of its 30 x 30 designed pixels: %.0f "
+      "ns\n"
+      "ratios, medians of %d rounds: to the 60 x 60 copy %.2f; to the 30 x 30 copy %.2f; to "
+      "showing at zoom 1 %.2f; GDI's stretch to the 60 x 60 copy %.2f\n",
+      median(shows) * 1e9, median(showsAtOne) * 1e9, median(stretches) * 1e9,
+      median(zoomedCopies) * 1e9, median(designedCopies) * 1e9, Rounds, median(toZoomed),
+      median(toDesigned), median(toAtOne), median(stretches) / median(zoomedCopies));
   DeleteDC(dc);
   DeleteObject(bitmap);
   return 0;

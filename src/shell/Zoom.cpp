@@ -22,6 +22,37 @@ Box SurfacePixelsUnder(Box area, Box place, int zoom, Size surface) {
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
+PixelRows ZoomedPixels(const Surface& surface, Box area, int zoom,
+                       std::vector<Surface::Pixel>& scratch) {
+  const Surface::Pixel* const rows =
+      surface.Bits() + static_cast<std::ptrdiff_t>(area.top) * surface.Width();
+  if (zoom == 1) {
+    return {rows, surface.Width(), area.left};
+  }
+  const int rowLength = area.width * zoom;
+  scratch.resize(static_cast<std::size_t>(rowLength) * static_cast<std::size_t>(area.height * zoom));
+  Surface::Pixel* out = scratch.data();
+  for (int y = 0; y < area.height; ++y) {
+    const Surface::Pixel* const in = rows + static_cast<std::ptrdiff_t>(y) * surface.Width();
+    const Surface::Pixel* const row = out;
+    if (zoom == 2) {
+      for (int x = area.left; x < area.Right(); ++x, out += 2) {
+        out[0] = in[x];
+        out[1] = in[x];
+      }
+    } else {
+      for (int x = area.left; x < area.Right(); ++x) {
+        out = std::fill_n(out, zoom, in[x]);
+      }
+    }
+    // The row's other copies are whole-row copies of the first, which is still in the cache.
+    for (int copy = 1; copy < zoom; ++copy) {
+      out = std::copy_n(row, rowLength, out);
+    }
+  }
+  return {scratch.data(), rowLength, 0};
+}
+
 MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
                                    std::optional<std::string_view> menuHeightValue,
                                    int systemMenuBarHeight) {

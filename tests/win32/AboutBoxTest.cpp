@@ -121,10 +121,16 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
                  << name;
            }
          }
+         // The face, outside the panel and inside it where nothing covers it.
+         const Surface::Pixel face =
+             Surface::ToPixel(static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));
+         const Box panel = designed("Panel2");
+         EXPECT_EQ(shown.At(1, 1), face);
+         EXPECT_EQ(shown.At(panel.left + 4 * zoom, panel.Bottom() - 4 * zoom), face);
          // The program icon, opaque in the middle of its picture.
          const Box picture = designed("Image1");
          EXPECT_NE(shown.At(picture.left + picture.width / 2, picture.top + picture.height / 2),
-                   shown.At(1, 1));  // the box's face
+                   face);
          return true;
        },
        [&](HWND box) {

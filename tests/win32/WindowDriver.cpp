@@ -26,7 +26,8 @@ struct ModalScript {
 };
 ModalScript* runningScript = nullptr;
 
-// The modal box this thread has open: a visible window of the dialog class.
+// The modal box this thread has open: a visible message box, of the dialog class, or the
+// about box.
 HWND OpenBox() {
   HWND found = nullptr;
   EnumThreadWindows(
@@ -34,7 +35,8 @@ HWND OpenBox() {
       [](HWND window, LPARAM result) -> BOOL {
         std::array<wchar_t, 16> name{};
         GetClassNameW(window, name.data(), static_cast<int>(name.size()));
-        if (IsWindowVisible(window) && std::wstring_view(name.data()) == L"#32770") {
+        const std::wstring_view className(name.data());
+        if (IsWindowVisible(window) && (className == L"#32770" || className == AboutBoxClass)) {
           *reinterpret_cast<HWND*>(result) = window;
           return FALSE;
         }
@@ -52,7 +54,8 @@ void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
   }
   if (++script.waited > PatienceTicks) {
     script.closedByForce = true;
-    EndDialog(box, IDNO);
+    EndDialog(box, IDNO);                    // a message box
+    PostMessageW(box, WM_CLOSE, 0, 0);  // the about box
   } else if (script.next < script.steps.size() && script.steps[script.next](box)) {
     ++script.next;
     script.waited = 0;
@@ -129,12 +132,6 @@ int ScreenDpi() {
 
 int ScreenZoom() {
   return ZoomForDpi(ScreenDpi());
-}
-
-Box FrameOf(HWND window) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
 }
 
 Box PlaceOf(HWND control) {

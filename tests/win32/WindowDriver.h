@@ -36,7 +36,6 @@ HWND MainWindow();
 // Steps and checks for modal boxes.
 ModalStep PressButton(int id);
 std::wstring TextOf(HWND window);
-Box FrameOf(HWND window);
 // Where a control lies in its window's client area, and its font.
 Box PlaceOf(HWND control);
 HFONT FontOf(HWND control);

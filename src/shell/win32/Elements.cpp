@@ -2,6 +2,8 @@
 // its texts into UTF-16 with Windows' own code page 65001 tables.
 #include "shell/win32/Elements.h"
 
+#include <utility>
+
 #include "shell/WindowPlaces.h"
 #include "shell/win32/WindowIds.h"
 
@@ -50,26 +52,6 @@ void PaintStrokes(HDC dc, const Box& place, std::span<const BevelStroke> strokes
   }
 }
 
-// Shows the surface's pixels that the clip box touches, whole, each as a zoom × zoom block
-// that is never blended; its pixels are already a top-down 32-bit DIB, and only the rows
-// shown are handed over.
-void PaintSurface(HDC dc, const Box& place, int zoom, const Surface& surface) {
-  RECT clip{};
-  GetClipBox(dc, &clip);
-  const Box shown =
-      SurfacePixelsUnder(BoxOf(clip), place, zoom, {surface.Width(), surface.Height()});
-  if (!shown.Empty()) {
-    const BITMAPINFO info{
-        {sizeof(BITMAPINFOHEADER), surface.Width(), -shown.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
-        {}};  // a negative height: top-down
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, place.left + shown.left * zoom, place.top + shown.top * zoom,
-                  shown.width * zoom, shown.height * zoom, shown.left, 0, shown.width, shown.height,
-                  surface.Bits() + static_cast<std::ptrdiff_t>(shown.top) * surface.Width(), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
-  }
-}
-
 // A user32 function that older Windows lacks, or nothing.
 template <typename Function>
 Function* User32(const char* name) {
@@ -99,9 +81,83 @@ int WindowDpi(HWND window) {
   return dpi;
 }
 
-std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
-                                     std::span<const ElementDesign> elements, Scale scale) {
-  SetWindowPos(window, nullptr, frame.left, frame.top, frame.width, frame.height,
+void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
+                 std::vector<Surface::Pixel>& scratch) {
+  const Box shown = SurfacePixelsUnder(area, place, zoom, {surface.Width(), surface.Height()});
+  if (shown.Empty()) {
+    return;
+  }
+  // Zoomed here rather than stretched by GDI, which costs several times as much.
+  const PixelRows rows = ZoomedPixels(surface, shown, zoom, scratch);
+  const Box to = PlaceInside(place, Zoomed(shown, zoom));
+  const BITMAPINFO info{
+      {sizeof(BITMAPINFOHEADER), rows.rowLength, -to.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
+      {}};  // a negative height: top-down
+  SetDIBitsToDevice(dc, to.left, to.top, static_cast<DWORD>(to.width),
+                    static_cast<DWORD>(to.height), rows.left, 0, 0, static_cast<UINT>(to.height),
+                    rows.first, &info, DIB_RGB_COLORS);
+}
+
+void Form::RegisterFormClass(const wchar_t* name) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  // Windows takes the small icon from the same resource.
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON,
+                                                    0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  // And no background brush: Paint covers everything, and erasing first would make the
+  // well flicker.
+  RegisterClassExW(&windowClass);
+}
+
+void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD style,
+                  DWORD extendedStyle, Box frame, HWND owner, HMENU menu) {
+  CreateWindowExW(extendedStyle, windowClass, Wide(title).c_str(), style, frame.left, frame.top,
+                  frame.width, frame.height, owner, menu, GetModuleHandleW(nullptr), this);
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* const created =
+        static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    created->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* const form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      form->Paint(dc, BoxOf(paint.rcPaint));
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WmDpiChanged: {
+      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
+      form->LayOut(HIWORD(wParam), {suggested->left, suggested->top});
+      return 0;
+    }
+    case WM_NCDESTROY:
+      form->handle_ = nullptr;  // the last message the window gets
+      break;
+    default:
+      if (const std::optional<LRESULT> result = form->HandleMessage(message, wParam, lParam)) {
+        return *result;
+      }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Form::LayOutWindow(Box frame, std::span<const ElementDesign> elements, Scale scale) {
+  table_ = elements;
+  scale_ = scale;
+  SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   std::vector<FontHandle> fonts;
   for (const ElementDesign& element : elements) {
@@ -114,17 +170,17 @@ std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
       if (element.autoSize) {
         const int room = Zoomed(TextRoom(elements, element), scale.zoom);
         font.pixelHeight = LargestFittingSize(font.pixelHeight, room, [&](int height) {
-          return TextExtent(window, {font.family, height, font.bold}, text).cx;
+          return TextExtent(handle_, {font.family, height, font.bold}, text).cx;
         });
-        const SIZE extent = TextExtent(window, font, text);
+        const SIZE extent = TextExtent(handle_, font, text);
         box = {box.left, box.top, extent.cx, extent.cy};
       }
       const int id = ControlId(element.name);
-      HWND control = GetDlgItem(window, id);
+      HWND control = GetDlgItem(handle_, id);
       if (control == nullptr) {
         control = CreateWindowExW(0, element.kind == ElementKind::Button ? L"BUTTON" : L"STATIC",
                                   text.c_str(), WS_CHILD | WS_VISIBLE | Style(element), 0, 0, 0, 0,
-                                  window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                  handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleW(nullptr), nullptr);
       }
       SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
@@ -133,19 +189,29 @@ std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(handle), TRUE);
     }
   }
-  InvalidateRect(window, nullptr, TRUE);
-  return fonts;
+  fonts_ = std::move(fonts);  // only now that no control has an old one
+  InvalidateRect(handle_, nullptr, FALSE);
 }
 
-void PaintElements(HDC dc, std::span<const ElementDesign> elements, int zoom, HICON picture,
-                   const CanvasSurfaces& canvases) {
-  for (const ElementDesign& element : elements) {
-    const Box box = Zoomed(BoxInWindow(elements, element), zoom);
-    PaintStrokes(dc, box, ZoomedStrokes(element, zoom).View());
+void Form::Paint(HDC dc, Box area) {
+  const int saved = SaveDC(dc);
+  for (const ElementDesign& element : table_) {
+    if (element.kind == ElementKind::Canvas) {
+      const Box canvas = Zoomed(BoxInWindow(table_, element), scale_.zoom);
+      ExcludeClipRect(dc, canvas.left, canvas.top, canvas.Right(), canvas.Bottom());
+    }
+  }
+  const RECT face{area.left, area.top, area.Right(), area.Bottom()};
+  FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
+  RestoreDC(dc, saved);
+  for (const ElementDesign& element : table_) {
+    const Box box = Zoomed(BoxInWindow(table_, element), scale_.zoom);
+    PaintStrokes(dc, box, ZoomedStrokes(element, scale_.zoom).View());
     if (element.kind == ElementKind::Picture) {
-      DrawIconEx(dc, box.left, box.top, picture, box.width, box.height, 0, nullptr, DI_NORMAL);
+      DrawIconEx(dc, box.left, box.top, picture_.get(), box.width, box.height, 0, nullptr,
+                 DI_NORMAL);
     } else if (element.kind == ElementKind::Canvas) {
-      PaintSurface(dc, box, zoom, canvases(element));
+      ShowSurface(dc, area, box, scale_.zoom, canvases_(element), zoomed_);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ inline Box BoxOf(const RECT& rect) {
   return {static_cast<int>(rect.left), static_cast<int>(rect.top),
           static_cast<int>(rect.right - rect.left), static_cast<int>(rect.bottom - rect.top)};
 }
+inline Box FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return BoxOf(frame);
+}
 
 // The design's UTF-8 texts as the UTF-16 that the wide Windows functions take.
 std::wstring Wide(std::string_view utf8);
@@ -50,22 +56,59 @@ int WindowDpi(HWND window);
 // Windows the headers are set for, like the functions that are looked up at run time.
 inline constexpr UINT WmDpiChanged = 0x02E0;
 
-// Lays window out at scale, on the first show and on every change of screen alike: puts it
-// at frame, and the labels and buttons of elements where the table puts them, each with its
-// ControlId and in its own font, creating those that are not there yet, then has it all
-// painted again. An auto-sized label's font is made smaller where its text would reach its
-// parent's bevel. The fonts returned must outlive the controls.
-std::vector<FontHandle> LayOutWindow(HWND window, Box frame,
-                                     std::span<const ElementDesign> elements, Scale scale);
-
 // What a Canvas element shows.
 using CanvasSurfaces = std::function<const Surface&(const ElementDesign& canvas)>;
 
-// Paints every element that is not a control where the table puts it at zoom: the panels'
-// bevels, the etched lines, picture for a Picture and, within the device context's clip
-// box, the canvases' surfaces, each pixel a zoom × zoom block.
-void PaintElements(HDC dc, std::span<const ElementDesign> elements, int zoom, HICON picture,
-                   const CanvasSurfaces& canvases = {});
+// Shows surface at place with each pixel a zoom × zoom block, never blended: the pixels that
+// area touches, whole. scratch keeps the zoomed pixels' room from one call to the next.
+void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
+                 std::vector<Surface::Pixel>& scratch);
+
+// A window built from an element table at a scale, which both windows are. Its messages
+// reach the form that created it; it paints its face and its elements itself, and where
+// Windows moves it to a screen of another density it is laid out again where Windows
+// suggests.
+class Form {
+ public:
+  // Registers a window class of forms: once for each, before any window.
+  static void RegisterFormClass(const wchar_t* name);
+  bool IsOpen() const { return handle_ != nullptr; }
+
+ protected:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  ~Form() = default;
+
+  // Creates the window, hidden, with this form handling its messages from the first.
+  void Create(const wchar_t* windowClass, std::string_view title, DWORD style,
+              DWORD extendedStyle, Box frame, HWND owner, HMENU menu = nullptr);
+  // Puts the window at frame and lays the labels and buttons of elements out at scale, on
+  // the first show and on every change of screen alike: where the table puts them, each
+  // with its ControlId and in its own font, creating those that are not there yet. An
+  // auto-sized label's font is made smaller where its text would reach its parent's bevel.
+  void LayOutWindow(Box frame, std::span<const ElementDesign> elements, Scale scale);
+  // Lays the window out for a screen of dpi with its outer top-left corner at place.
+  virtual void LayOut(int dpi, Point place) = 0;
+  // A message of the form's own, or nothing where Windows' default handling is wanted.
+  virtual std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+  HWND handle_ = nullptr;
+  Scale scale_;
+  IconHandle picture_;        // what a Picture element shows
+  CanvasSurfaces canvases_;  // and what a Canvas element shows
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The face where no canvas covers it, so that the canvases never flicker, then every
+  // element that is not a control: the panels' bevels, the etched lines, the picture and
+  // the canvases.
+  void Paint(HDC dc, Box area);
+
+  std::span<const ElementDesign> table_;
+  std::vector<FontHandle> fonts_;  // the controls'
+  std::vector<Surface::Pixel> zoomed_;
+};
 
 // The program icon from the executable's resources, in the size asked for.
 IconHandle LoadProgramIcon(int size);

@@ -37,6 +37,13 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
   return bar;
 }
 
+// The main window on a screen of dpi pixels per inch.
+MainWindowOnScreen MainWindowOn(int dpi) {
+  RECT area;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), GetSystemMetrics(SM_CYMENU));
+}
+
 }  // namespace
 
 void TForm1::RegisterWindowClass() {
@@ -45,30 +52,21 @@ void TForm1::RegisterWindowClass() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   AskForDpiAwareness();
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  // Windows takes the small icon from the same resource.
-  windowClass.hIcon = static_cast<HICON>(
-      LoadImageW(instance, L"BRUSKO", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = MainWindowClass;
-  // And no background brush: Paint covers everything, and erasing first would make the
-  // well flicker.
-  RegisterClassExW(&windowClass);
+  RegisterFormClass(MainWindowClass);
+  RegisterFormClass(AboutBoxClass);
 }
 
 TForm1::TForm1(RandomSource& random) : core_(*this, random) {
+  canvases_ = [this](const ElementDesign& canvas) -> const Surface& {
+    return core_.SurfaceOf(canvas);
+  };
   std::vector<ACCEL> shortcuts;
   const HMENU menu = CreateMainMenu(shortcuts);
   shortcuts_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
   // At its place and size for the screen from the start, so that no frame of another size
   // is ever seen; FormCreate lays it out for its own screen.
-  const Box frame = LayOut(WindowDpi(nullptr));
-  CreateWindowExW(0, MainWindowClass, Wide(texts::Title).c_str(), Style, frame.left, frame.top,
-                  frame.width, frame.height, nullptr, menu, GetModuleHandleW(nullptr), this);
+  Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr)).frame, nullptr,
+         menu);
 }
 
 TForm1::~TForm1() {
@@ -77,35 +75,11 @@ TForm1::~TForm1() {
   }
 }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* const created =
-        static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    created->handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-  }
-  auto* const form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return form != nullptr ? form->HandleMessage(window, message, wParam, lParam)
-                         : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_CREATE:
       FormCreate();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      Paint(BeginPaint(window, &paint));
-      EndPaint(window, &paint);
-      return 0;
-    }
-    case WmDpiChanged: {
-      // Where Windows suggests, at the zoom for the new screen.
-      const auto* const suggested = reinterpret_cast<const RECT*>(lParam);
-      LayOut(HIWORD(wParam), Point{suggested->left, suggested->top});
-      return 0;
-    }
     case WM_TIMER:
       if (wParam == Timer1Id) {
         core_.Timer1Timer();
@@ -123,53 +97,24 @@ LRESULT TForm1::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
       // The close box, the system menu and Alt+F4 do what Exit does.
       core_.MenuCommand(Command::Exit);
       return 0;
-    case WM_NCDESTROY:
-      handle_ = nullptr;  // the last message the window gets
-      break;
     default:
-      break;
+      return std::nullopt;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void TForm1::FormCreate() {
-  LayOut(WindowDpi(handle_));
+  const int dpi = WindowDpi(handle_);
+  const Box frame = MainWindowOn(dpi).frame;
+  LayOut(dpi, {frame.left, frame.top});
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
   core_.NewGame();
 }
 
-Box TForm1::LayOut(int dpi, std::optional<Point> place) {
-  RECT area;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const MainWindowOnScreen window =
-      PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), GetSystemMetrics(SM_CYMENU));
-  scale_ = {window.zoom, dpi};
+void TForm1::LayOut(int dpi, Point place) {
+  const MainWindowOnScreen window = MainWindowOn(dpi);
   elements_ = MainWindowElements(window.layout);
-  const Box frame =
-      place ? Box{place->x, place->y, window.frame.width, window.frame.height} : window.frame;
-  if (handle_ != nullptr) {
-    fonts_ = LayOutWindow(handle_, frame, elements_, scale_);
-  }
-  return frame;
-}
-
-void TForm1::Paint(HDC dc) const {
-  // Each pixel is painted once: the face around the panels, then the panels' bevels and
-  // the surfaces straight from their buffers.
-  RECT client;
-  GetClientRect(handle_, &client);
-  const int saved = SaveDC(dc);
-  for (const ElementDesign& element : elements_) {
-    if (element.kind == ElementKind::Panel) {
-      const Box panel = Zoomed(BoxInWindow(elements_, element), scale_.zoom);
-      ExcludeClipRect(dc, panel.left, panel.top, panel.Right(), panel.Bottom());
-    }
-  }
-  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  RestoreDC(dc, saved);
-  PaintElements(
-      dc, elements_, scale_.zoom, nullptr,
-      [this](const ElementDesign& canvas) -> const Surface& { return core_.SurfaceOf(canvas); });
+  LayOutWindow({place.x, place.y, window.frame.width, window.frame.height}, elements_,
+               {window.zoom, dpi});
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
@@ -186,12 +131,6 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
   core_.MessageClosed(pressed == IDYES  ? MessageResult::Yes
                       : pressed == IDNO ? MessageResult::No
                                         : MessageResult::Ok);
-}
-
-Box TForm1::MainWindowFrame() const {
-  RECT frame;
-  GetWindowRect(handle_, &frame);
-  return BoxOf(frame);
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {

@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
@@ -18,9 +17,9 @@ namespace brusko {
 // Builds the window from the tables below the toolkit and hands every tick, key and menu
 // command to MainWindowCore, which decides everything; this class only does what it asks
 // of a front end.
-class TForm1 final : private FrontEnd {
+class TForm1 final : private Form, private FrontEnd {
  public:
-  // Readies the common controls and the scaling, and registers the window class: once,
+  // Readies the common controls and the scaling, and registers the window classes: once,
   // before any window.
   static void RegisterWindowClass();
 
@@ -33,20 +32,17 @@ class TForm1 final : private FrontEnd {
     ShowWindow(handle_, how);
     UpdateWindow(handle_);
   }
-  bool IsOpen() const { return handle_ != nullptr; }
+  using Form::IsOpen;
   // Runs a menu command where msg is its shortcut key; true where it was.
   bool TranslateShortcut(MSG& msg) const {
     return handle_ != nullptr && TranslateAcceleratorW(handle_, shortcuts_.get(), &msg) != 0;
   }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Form
+  void LayOut(int dpi, Point place) override;
+  std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormCreate();
-  // Lays the window out for a screen of dpi, with its outer top-left corner at place or,
-  // where there is none, at its designed place; returns its frame.
-  Box LayOut(int dpi, std::optional<Point> place = std::nullopt);
-  void Paint(HDC dc) const;
 
   // FrontEnd
   // Setting a running timer again restarts its countdown.
@@ -57,7 +53,7 @@ class TForm1 final : private FrontEnd {
   void SetLabelText(LabelId label, std::string_view text) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override;
-  Box MainWindowFrame() const override;
+  Box MainWindowFrame() const override { return FrameOf(handle_); }
   Size AboutBoxFrameSize() const override { return TForm2::FrameSize(scale_.zoom); }
   void ShowAboutBox(Point place) override {
     core_.AboutBoxClosed(form2_.ShowModal(handle_, place, scale_));
@@ -69,9 +65,6 @@ class TForm1 final : private FrontEnd {
   TForm2 form2_;
   AcceleratorHandle shortcuts_;
   decltype(MainWindowElements({})) elements_{};
-  std::vector<FontHandle> fonts_;
-  Scale scale_;
-  HWND handle_ = nullptr;
 };
 
 // The string value "MenuHeight" of the user's window metrics as it is stored; nothing where

@@ -1,5 +1,5 @@
-// How the program, and whatever looks at its windows, finds them and their parts: the main
-// window's class, the controls' and the menu commands' ids, and Timer1's.
+// How the program, and whatever looks at its windows, finds them and their parts: the
+// windows' classes, the controls' and the menu commands' ids, and Timer1's.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +14,7 @@
 namespace brusko {
 
 inline constexpr const wchar_t* MainWindowClass = L"TForm1";
+inline constexpr const wchar_t* AboutBoxClass = L"TForm2";
 
 // The about box's Button1: neither IDOK nor IDCANCEL, so Escape does not press it.
 inline constexpr int Button1Id = 100;
