@@ -97,6 +97,38 @@ INSTANTIATE_TEST_SUITE_P(
                       UnderCase{"BeyondTheSurface", {30, 0, 10, 14}, 2, {10, 0, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Every pixel of the area comes out as a zoom × zoom block, and the scratch room, once
+// grown, is used again for a smaller area.
+TEST(ZoomedPixelsTest, EachPixelAWholeBlock) {
+  Surface surface(4, 3);
+  surface.PaintBlock({0, 0, 4, 3}, [](Surface::Pixel* origin, std::ptrdiff_t stride) {
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        origin[y * stride + x] = static_cast<Surface::Pixel>(10 * y + x);
+      }
+    }
+  });
+  std::vector<Surface::Pixel> scratch;
+  for (const Box area : {Box{0, 0, 4, 3}, Box{1, 1, 2, 2}, Box{3, 2, 1, 1}}) {
+    for (const int zoom : {1, 2, 3}) {
+      const PixelRows rows = ZoomedPixels(surface, area, zoom, scratch);
+      for (int y = 0; y < area.height * zoom; ++y) {
+        for (int x = 0; x < area.width * zoom; ++x) {
+          EXPECT_EQ(rows.first[y * rows.rowLength + rows.left + x],
+                    static_cast<Surface::Pixel>(10 * (area.top + y / zoom) + area.left + x / zoom))
+              << "zoom " << zoom << ", area at " << area.left << "," << area.top << ", pixel "
+              << x << "," << y;
+        }
+      }
+    }
+  }
+  // At zoom 1 the surface's own rows are shown, without a copy.
+  const PixelRows own = ZoomedPixels(surface, {1, 1, 2, 2}, 1, scratch);
+  EXPECT_EQ(own.first, surface.Bits() + 4);
+  EXPECT_EQ(own.rowLength, 4);
+  EXPECT_EQ(own.left, 1);
+}
+
 struct ScreenCase {
   const char* name;
   int dpi;
