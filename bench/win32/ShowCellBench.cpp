@@ -91,6 +91,11 @@ int main() {
                           zoom, well, scratch);
     };
   };
+  // The program's own part of it: zooming the cell's pixels, without handing them to GDI.
+  const auto zoomOnly = [&](int i) {
+    const brusko::PixelRows rows = brusko::ZoomedPixels(well, CellAt(i), Zoom, scratch);
+    asm volatile("" : : "r"(rows.first) : "memory");
+  };
   // GDI stretching the cell's rows itself, never blending.
   SetStretchBltMode(dc, COLORONCOLOR);
   const auto stretch = [&](int i) {
@@ -107,31 +112,36 @@ int main() {
   Copying designed(WellWidth, WellHeight);
   const auto copyDesigned = [&](int i) { designed.Copy(CellAt(i)); };
 
-  std::vector<double> shows, showsAtOne, stretches, zoomedCopies, designedCopies;
-  std::vector<double> toZoomed, toDesigned, toAtOne;
+  std::vector<double> shows, showsAtOne, zooms, stretches, zoomedCopies, designedCopies;
+  std::vector<double> toZoomed, toDesigned, toAtOne, zoomToZoomed;
   for (int round = 0; round < Rounds; ++round) {
     showsAtOne.push_back(Time(showAt(1)));
     shows.push_back(Time(showAt(Zoom)));
+    zooms.push_back(Time(zoomOnly));
     stretches.push_back(Time(stretch));
     zoomedCopies.push_back(Time(copyZoomed));
     designedCopies.push_back(Time(copyDesigned));
     toZoomed.push_back(shows.back() / zoomedCopies.back());
     toDesigned.push_back(shows.back() / designedCopies.back());
     toAtOne.push_back(shows.back() / showsAtOne.back());
+    zoomToZoomed.push_back(zooms.back() / zoomedCopies.back());
   }
   const auto median = [](std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   };
   std::printf(
-      "showing one cell at zoom 2: %.0f ns; at zoom 1: %.0f ns; GDI stretching it: %.0f ns\n"
+      "showing one cell at zoom 2: %.0f ns, of which zooming its pixels %.0f ns; at zoom 1: %.0f "
+      "ns; GDI stretching it: %.0f ns\n"
       "memcpy of its 60 x 60 pixels on the screen: %.0f ns; of its 30 x 30 designed pixels: %.0f "
       "ns\n"
       "ratios, medians of %d rounds: to the 60 x 60 copy %.2f; to the 30 x 30 copy %.2f; to "
-      "showing at zoom 1 %.2f; GDI's stretch to the 60 x 60 copy %.2f\n",
-      median(shows) * 1e9, median(showsAtOne) * 1e9, median(stretches) * 1e9,
+      "showing at zoom 1 %.2f; zooming alone to the 60 x 60 copy %.2f; GDI's stretch to the 60 x "
+      "60 copy %.2f\n",
+      median(shows) * 1e9, median(zooms) * 1e9, median(showsAtOne) * 1e9, median(stretches) * 1e9,
       median(zoomedCopies) * 1e9, median(designedCopies) * 1e9, Rounds, median(toZoomed),
-      median(toDesigned), median(toAtOne), median(stretches) / median(zoomedCopies));
+      median(toDesigned), median(toAtOne), median(zoomToZoomed),
+      median(stretches) / median(zoomedCopies));
   DeleteDC(dc);
   DeleteObject(bitmap);
   return 0;

@@ -1,9 +1,38 @@
-// The zoom rule and the bevels at a zoom.
+// The zoom rule, and the surfaces' pixels, the places and the bevels at a zoom.
 #include "shell/Zoom.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace brusko {
+
+namespace {
+
+// Writes each of count pixels times times in a row, and returns where it stopped.
+Surface::Pixel* WriteEach(const Surface::Pixel* in, int count, int times, Surface::Pixel* out) {
+  for (int x = 0; x < count; ++x) {
+    out = std::fill_n(out, times, in[x]);
+  }
+  return out;
+}
+
+// The same for the zoom most screens take, four pixels at a time: twice as fast as one at
+// a time, as fast as copying what it writes.
+Surface::Pixel* WriteEachTwice(const Surface::Pixel* in, int count, Surface::Pixel* out) {
+  using Four = Surface::Pixel __attribute__((vector_size(4 * sizeof(Surface::Pixel))));
+  int x = 0;
+  for (; x + 4 <= count; x += 4, out += 8) {
+    Four four;
+    std::memcpy(&four, in + x, sizeof four);
+    const Four low = __builtin_shufflevector(four, four, 0, 0, 1, 1);
+    const Four high = __builtin_shufflevector(four, four, 2, 2, 3, 3);
+    std::memcpy(out, &low, sizeof low);
+    std::memcpy(out + 4, &high, sizeof high);
+  }
+  return WriteEach(in + x, count - x, 2, out);
+}
+
+}  // namespace
 
 int ZoomForDpi(int dpi) {
   const int zoom = (dpi + DesignedDpi / 2) / DesignedDpi;
@@ -35,16 +64,8 @@ PixelRows ZoomedPixels(const Surface& surface, Box area, int zoom,
   for (int y = 0; y < area.height; ++y) {
     const Surface::Pixel* const in = rows + static_cast<std::ptrdiff_t>(y) * surface.Width();
     const Surface::Pixel* const row = out;
-    if (zoom == 2) {
-      for (int x = area.left; x < area.Right(); ++x, out += 2) {
-        out[0] = in[x];
-        out[1] = in[x];
-      }
-    } else {
-      for (int x = area.left; x < area.Right(); ++x) {
-        out = std::fill_n(out, zoom, in[x]);
-      }
-    }
+    out = zoom == 2 ? WriteEachTwice(in + area.left, area.width, out)
+                    : WriteEach(in + area.left, area.width, zoom, out);
     // The row's other copies are whole-row copies of the first, which is still in the cache.
     for (int copy = 1; copy < zoom; ++copy) {
       out = std::copy_n(row, rowLength, out);

@@ -2,6 +2,7 @@
 // its texts into UTF-16 with Windows' own code page 65001 tables.
 #include "shell/win32/Elements.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shell/WindowPlaces.h"
@@ -87,15 +88,20 @@ void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
   if (shown.Empty()) {
     return;
   }
-  // Zoomed here rather than stretched by GDI, which costs several times as much.
-  const PixelRows rows = ZoomedPixels(surface, shown, zoom, scratch);
-  const Box to = PlaceInside(place, Zoomed(shown, zoom));
-  const BITMAPINFO info{
-      {sizeof(BITMAPINFOHEADER), rows.rowLength, -to.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
-      {}};  // a negative height: top-down
-  SetDIBitsToDevice(dc, to.left, to.top, static_cast<DWORD>(to.width),
-                    static_cast<DWORD>(to.height), rows.left, 0, 0, static_cast<UINT>(to.height),
-                    rows.first, &info, DIB_RGB_COLORS);
+  // Zoomed here rather than stretched by GDI, which costs several times as much, and in
+  // bands of rows, so that the zoomed pixels stay few and in the cache however much is shown.
+  constexpr int BandRows = 32;
+  for (int top = shown.top; top < shown.Bottom(); top += BandRows) {
+    const Box band{shown.left, top, shown.width, std::min(BandRows, shown.Bottom() - top)};
+    const PixelRows rows = ZoomedPixels(surface, band, zoom, scratch);
+    const Box to = PlaceInside(place, Zoomed(band, zoom));
+    const BITMAPINFO info{
+        {sizeof(BITMAPINFOHEADER), rows.rowLength, -to.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
+        {}};  // a negative height: top-down
+    SetDIBitsToDevice(dc, to.left, to.top, static_cast<DWORD>(to.width),
+                      static_cast<DWORD>(to.height), rows.left, 0, 0,
+                      static_cast<UINT>(to.height), rows.first, &info, DIB_RGB_COLORS);
+  }
 }
 
 void Form::RegisterFormClass(const wchar_t* name) {
