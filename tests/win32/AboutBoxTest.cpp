@@ -64,6 +64,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
       {[&](HWND box) {
          EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
          EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+         EXPECT_EQ(GetClassLongPtrW(box, GCLP_HICON), 0) << "a dialog's caption has no icon";
          RECT client{};
          GetClientRect(box, &client);
          EXPECT_EQ(client.right, AboutBoxClientSize.width * zoom);

@@ -104,14 +104,16 @@ void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
   }
 }
 
-void Form::RegisterFormClass(const wchar_t* name) {
+void Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   // Windows takes the small icon from the same resource.
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON,
-                                                    0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  windowClass.hIcon = withIcon ? static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO",
+                                                               IMAGE_ICON, 0, 0,
+                                                               LR_DEFAULTSIZE | LR_SHARED))
+                               : nullptr;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
   // And no background brush: Paint covers everything, and erasing first would make the

@@ -70,8 +70,9 @@ void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
 // suggests.
 class Form {
  public:
-  // Registers a window class of forms: once for each, before any window.
-  static void RegisterFormClass(const wchar_t* name);
+  // Registers a window class of forms, with the program icon in their captions or none:
+  // once for each, before any window.
+  static void RegisterFormClass(const wchar_t* name, bool withIcon);
   bool IsOpen() const { return handle_ != nullptr; }
 
  protected:

@@ -52,8 +52,8 @@ void TForm1::RegisterWindowClass() {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   AskForDpiAwareness();
-  RegisterFormClass(MainWindowClass);
-  RegisterFormClass(AboutBoxClass);
+  RegisterFormClass(MainWindowClass, true);
+  RegisterFormClass(AboutBoxClass, false);  // a dialog's caption has no icon
 }
 
 TForm1::TForm1(RandomSource& random) : core_(*this, random) {
