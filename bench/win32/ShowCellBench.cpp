@@ -87,8 +87,8 @@ int main() {
   // As a paint of the cell's rectangle shows it, at a zoom.
   const auto showAt = [&](int zoom) {
     return [&, zoom](int i) {
-      brusko::ShowSurface(dc, brusko::Zoomed(CellAt(i), zoom), {0, 0, WellWidth * zoom, WellHeight * zoom},
-                          zoom, well, scratch);
+      brusko::ShowSurface(dc, brusko::Zoomed(CellAt(i), zoom),
+                          {0, 0, WellWidth * zoom, WellHeight * zoom}, zoom, well, scratch);
     };
   };
   // The program's own part of it: zooming the cell's pixels, without handing them to GDI.

@@ -59,7 +59,8 @@ PixelRows ZoomedPixels(const Surface& surface, Box area, int zoom,
     return {rows, surface.Width(), area.left};
   }
   const int rowLength = area.width * zoom;
-  scratch.resize(static_cast<std::size_t>(rowLength) * static_cast<std::size_t>(area.height * zoom));
+  scratch.resize(static_cast<std::size_t>(rowLength) *
+                 static_cast<std::size_t>(area.height * zoom));
   Surface::Pixel* out = scratch.data();
   for (int y = 0; y < area.height; ++y) {
     const Surface::Pixel* const in = rows + static_cast<std::ptrdiff_t>(y) * surface.Width();

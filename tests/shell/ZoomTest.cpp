@@ -116,8 +116,8 @@ TEST(ZoomedPixelsTest, EachPixelAWholeBlock) {
         for (int x = 0; x < area.width * zoom; ++x) {
           EXPECT_EQ(rows.first[y * rows.rowLength + rows.left + x],
                     static_cast<Surface::Pixel>(10 * (area.top + y / zoom) + area.left + x / zoom))
-              << "zoom " << zoom << ", area at " << area.left << "," << area.top << ", pixel "
-              << x << "," << y;
+              << "zoom " << zoom << ", area at " << area.left << "," << area.top << ", pixel " << x
+              << "," << y;
         }
       }
     }

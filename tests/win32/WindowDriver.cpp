@@ -54,7 +54,7 @@ void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
   }
   if (++script.waited > PatienceTicks) {
     script.closedByForce = true;
-    EndDialog(box, IDNO);                    // a message box
+    EndDialog(box, IDNO);               // a message box
     PostMessageW(box, WM_CLOSE, 0, 0);  // the about box
   } else if (script.next < script.steps.size() && script.steps[script.next](box)) {
     ++script.next;

@@ -99,8 +99,8 @@ void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
         {sizeof(BITMAPINFOHEADER), rows.rowLength, -to.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
         {}};  // a negative height: top-down
     SetDIBitsToDevice(dc, to.left, to.top, static_cast<DWORD>(to.width),
-                      static_cast<DWORD>(to.height), rows.left, 0, 0,
-                      static_cast<UINT>(to.height), rows.first, &info, DIB_RGB_COLORS);
+                      static_cast<DWORD>(to.height), rows.left, 0, 0, static_cast<UINT>(to.height),
+                      rows.first, &info, DIB_RGB_COLORS);
   }
 }
 
@@ -110,10 +110,10 @@ void Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   // Windows takes the small icon from the same resource.
-  windowClass.hIcon = withIcon ? static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO",
-                                                               IMAGE_ICON, 0, 0,
-                                                               LR_DEFAULTSIZE | LR_SHARED))
-                               : nullptr;
+  windowClass.hIcon =
+      withIcon ? static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON, 0, 0,
+                                               LR_DEFAULTSIZE | LR_SHARED))
+               : nullptr;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = name;
   // And no background brush: Paint covers everything, and erasing first would make the

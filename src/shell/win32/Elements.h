@@ -82,8 +82,8 @@ class Form {
   ~Form() = default;
 
   // Creates the window, hidden, with this form handling its messages from the first.
-  void Create(const wchar_t* windowClass, std::string_view title, DWORD style,
-              DWORD extendedStyle, Box frame, HWND owner, HMENU menu = nullptr);
+  void Create(const wchar_t* windowClass, std::string_view title, DWORD style, DWORD extendedStyle,
+              Box frame, HWND owner, HMENU menu = nullptr);
   // Puts the window at frame and lays the labels and buttons of elements out at scale, on
   // the first show and on every change of screen alike: where the table puts them, each
   // with its ControlId and in its own font, creating those that are not there yet. An
@@ -96,7 +96,7 @@ class Form {
 
   HWND handle_ = nullptr;
   Scale scale_;
-  IconHandle picture_;        // what a Picture element shows
+  IconHandle picture_;       // what a Picture element shows
   CanvasSurfaces canvases_;  // and what a Canvas element shows
 
  private:
