@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "WindowDriver.h"
@@ -195,6 +196,31 @@ TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
 TEST(ScreenTest, HasTheDensityAsked) {
   const char* const asked = std::getenv("BRUSKO_TEST_DPI");
   EXPECT_EQ(ScreenDpi(), asked != nullptr ? std::atoi(asked) : DesignedDpi);
+}
+
+// The main window is created at the size it is shown at, on every screen: whoever looks at
+// the windows from the start never catches a frame of another size.
+Size createdMainWindow;
+
+LRESULT CALLBACK SeeWindowsCreated(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    const CREATESTRUCTW& created = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+    if (!IS_INTRESOURCE(created.lpszClass) &&
+        std::wstring_view(created.lpszClass) == MainWindowClass) {
+      createdMainWindow = {created.cx, created.cy};
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(StartTest, CreatedAtTheSizeItIsShownAt) {
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, SeeWindowsCreated, nullptr, GetCurrentThreadId());
+  SeededRandom random(Seed);
+  const TForm1 form1(random);
+  UnhookWindowsHookEx(hook);
+  const Box shown = FrameOf(MainWindow());
+  EXPECT_EQ(createdMainWindow.width, shown.width);
+  EXPECT_EQ(createdMainWindow.height, shown.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MenuHeightTest,
