@@ -62,17 +62,9 @@ void AddElements(int window, std::span<const ElementDesign> designed, int zoom) 
                  BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(e.font.family), e.font.pixelHeight,
                  e.font.bold ? 1 : 0, e.align == TextAlign::Centre ? 1 : 0, e.wordWrap ? 1 : 0,
                  e.autoSize ? 1 : 0);
-    const Size size{design.box.width, design.box.height};
-    const auto addStrokes = [&](std::span<const BevelStroke> strokes) {
-      for (const BevelStroke& s : strokes) {
-        page_stroke(window, BRUSKO_PAGE_TEXT(e.name), s.box.left, s.box.top, s.box.width,
-                    s.box.height, s.color);
-      }
-    };
-    if (design.kind == ElementKind::EtchedLine) {
-      addStrokes(ZoomedEtchedLine(size, zoom));
-    } else if (design.outerBevel != BevelCut::None || design.innerBevel != BevelCut::None) {
-      addStrokes(ZoomedPanelBevels(size, design.outerBevel, design.innerBevel, zoom).View());
+    for (const BevelStroke& s : ZoomedStrokes(design, zoom).View()) {
+      page_stroke(window, BRUSKO_PAGE_TEXT(e.name), s.box.left, s.box.top, s.box.width,
+                  s.box.height, s.color);
     }
   }
 }
