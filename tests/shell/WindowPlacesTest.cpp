@@ -1,7 +1,6 @@
 // The windows' elements placed straight in their client areas.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
