@@ -317,15 +317,24 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
 // Moved to a screen of another density, the window is laid out again for it where Windows
 // suggests, and goes on in whole blocks of the new zoom. From 96 DPI only: Wine keeps the
 // frame and the menu bar at the density the process started with.
+// Where "MenuHeight" is missing, the layout takes the menu bar as the system has it on the
+// new screen.
 TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
   const int dpi = 192;
   const int zoom = ZoomForDpi(dpi);
   const std::optional<std::string> saved = MenuHeightValue();
-  SetMenuHeightValue("-270");  // an 18-pixel menu bar: 261 × 365 at zoom 1
-  RECT suggested{10, 20, 400, 500};
-  SendMessageW(window_, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  // The system's bar is taller on the denser screen, and counts as that divided by the zoom.
+  EXPECT_GT(MenuBarHeight(dpi), MenuBarHeight(DesignedDpi) * 3 / 2) << MenuBarHeight(dpi);
+  const int menuBar = (MenuBarHeight(dpi) + zoom - 1) / zoom;
+  for (const auto& [value, outerHeight] :
+       {std::pair<std::optional<std::string>, int>{"-270", 365},  // an 18-pixel menu bar
+        {std::nullopt, 347 + menuBar}}) {
+    SetMenuHeightValue(value);
+    RECT suggested{10, 20, 400, 500};
+    SendMessageW(window_, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(FrameOf(window_), (Box{10, 20, 261 * zoom, outerHeight * zoom}));
+  }
   SetMenuHeightValue(saved);
-  EXPECT_EQ(FrameOf(window_), (Box{10, 20, 522, 730}));
   LOGFONTW font{};
   GetObjectW(FontOf(GetDlgItem(window_, ControlId(LabelId::Label2))), sizeof(font), &font);
   EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, dpi).pixelHeight);

@@ -82,6 +82,12 @@ int WindowDpi(HWND window) {
   return dpi;
 }
 
+int MenuBarHeight(int dpi) {
+  const auto forDpi = User32<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+  return forDpi != nullptr ? forDpi(SM_CYMENU, static_cast<UINT>(dpi))
+                           : GetSystemMetrics(SM_CYMENU);
+}
+
 void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
                  std::vector<Surface::Pixel>& scratch) {
   const Box shown = SurfacePixelsUnder(area, place, zoom, {surface.Width(), surface.Height()});

@@ -52,6 +52,9 @@ struct Scale {
   int dpi = DesignedDpi;
 };
 int WindowDpi(HWND window);
+// The system's menu bar on a screen of dpi, in its pixels; where Windows cannot tell for a
+// given density, at the system's.
+int MenuBarHeight(int dpi);
 // The message a window gets when it moves to a screen of another density: newer than the
 // Windows the headers are set for, like the functions that are looked up at run time.
 inline constexpr UINT WmDpiChanged = 0x02E0;

@@ -41,7 +41,7 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
 MainWindowOnScreen MainWindowOn(int dpi) {
   RECT area;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  return PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), GetSystemMetrics(SM_CYMENU));
+  return PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), MenuBarHeight(dpi));
 }
 
 }  // namespace
