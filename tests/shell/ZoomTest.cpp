@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnderCase{"BeyondTheSurface", {30, 0, 10, 14}, 2, {10, 0, 0, 0}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Every pixel of the area comes out as a zoom × zoom block, and the scratch room, once
-// grown, is used again for a smaller area.
+// Every pixel of the area comes out as a zoom × zoom block, whatever the scratch held from
+// the area before.
 TEST(ZoomedPixelsTest, EachPixelAWholeBlock) {
   Surface surface(4, 3);
   surface.PaintBlock({0, 0, 4, 3}, [](Surface::Pixel* origin, std::ptrdiff_t stride) {
