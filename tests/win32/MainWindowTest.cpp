@@ -178,9 +178,7 @@ TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
       Zoomed(Size{261, c.outerHeight != 0 ? c.outerHeight : 347 + systemMenuBar}, zoom);
   RECT area{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const Point place =
-      PlaceOnScreen(Zoomed(Point{225, 134}, zoom), outer,
-                    {area.left, area.top, area.right - area.left, area.bottom - area.top});
+  const Point place = PlaceOnScreen(Zoomed(Point{225, 134}, zoom), outer, BoxOf(area));
   SeededRandom random(Seed);
   const TForm1 form1(random);
   const HWND window = MainWindow();
