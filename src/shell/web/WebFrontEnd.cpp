@@ -62,7 +62,8 @@ void AddElements(int window, std::span<const ElementDesign> designed, int zoom) 
                  BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(e.font.family), e.font.pixelHeight,
                  e.font.bold ? 1 : 0, e.align == TextAlign::Centre ? 1 : 0, e.wordWrap ? 1 : 0,
                  e.autoSize ? 1 : 0);
-    for (const BevelStroke& s : ZoomedStrokes(design, zoom).View()) {
+    const BevelStrokes strokes = ZoomedStrokes(design, zoom);
+    for (const BevelStroke& s : strokes.View()) {
       page_stroke(window, BRUSKO_PAGE_TEXT(e.name), s.box.left, s.box.top, s.box.width,
                   s.box.height, s.color);
     }
