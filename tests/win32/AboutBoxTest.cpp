@@ -59,95 +59,88 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
   const auto designed = [zoom](const char* name) {
     return Zoomed(BoxInWindow(AboutBoxElements, Element(name)), zoom);
   };
-  WhileModal(
-      [&] { About(); },
-      {[&](HWND box) {
-         EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
-         EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
-         EXPECT_EQ(GetClassLongPtrW(box, GCLP_HICON), 0) << "a dialog's caption has no icon";
-         RECT client{};
-         GetClientRect(box, &client);
-         EXPECT_EQ(client.right, AboutBoxClientSize.width * zoom);
-         EXPECT_EQ(client.bottom, AboutBoxClientSize.height * zoom);
+  WhileModal([&] { About(); },
+             {[&](HWND box) {
+                EXPECT_EQ(TextOf(box), Wide(texts::AboutCaption));
+                EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+                EXPECT_EQ(GetClassLongPtrW(box, GCLP_HICON), 0) << "a dialog's caption has no icon";
+                RECT client{};
+                GetClientRect(box, &client);
+                EXPECT_EQ(client.right, AboutBoxClientSize.width * zoom);
+                EXPECT_EQ(client.bottom, AboutBoxClientSize.height * zoom);
 
-         const HWND title = ControlWithText(box, Wide(texts::Title));
-         const HWND contacts = ControlWithText(box, Wide(maker::ContactLines));
-         if (title == nullptr || contacts == nullptr) {
-           ADD_FAILURE() << "a label is missing";
-           return true;
-         }
-         // The title as large as the design asks where that fits, and clear of the
-         // panel's bevel.
-         const Box titlePlace = PlaceOf(title);
-         EXPECT_EQ(titlePlace.left, designed("Label1").left);
-         EXPECT_EQ(titlePlace.top, designed("Label1").top);
-         EXPECT_LE(titlePlace.Right(), designed("Panel2").Right() - zoom);
-         LOGFONTW font{};
-         GetObjectW(FontOf(title), sizeof(font), &font);
-         const int titleHeight = AtDpi(AboutTitleFont, ScreenDpi()).pixelHeight;
-         EXPECT_LE(-font.lfHeight, titleHeight);
-         EXPECT_GE(-font.lfHeight, titleHeight - 2 * zoom);
-         EXPECT_EQ(font.lfWeight, FW_BOLD);
-         EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
-         EXPECT_EQ(std::wstring(font.lfFaceName), Wide(AboutTitleFont.family));
+                const HWND title = ControlWithText(box, Wide(texts::Title));
+                const HWND contacts = ControlWithText(box, Wide(maker::ContactLines));
+                if (title == nullptr || contacts == nullptr) {
+                  ADD_FAILURE() << "a label is missing";
+                  return true;
+                }
+                // The title as large as the design asks where that fits, and clear of the
+                // panel's bevel.
+                const Box titlePlace = PlaceOf(title);
+                EXPECT_EQ(titlePlace.left, designed("Label1").left);
+                EXPECT_EQ(titlePlace.top, designed("Label1").top);
+                EXPECT_LE(titlePlace.Right(), designed("Panel2").Right() - zoom);
+                LOGFONTW font{};
+                GetObjectW(FontOf(title), sizeof(font), &font);
+                const int titleHeight = AtDpi(AboutTitleFont, ScreenDpi()).pixelHeight;
+                EXPECT_LE(-font.lfHeight, titleHeight);
+                EXPECT_GE(-font.lfHeight, titleHeight - 2 * zoom);
+                EXPECT_EQ(font.lfWeight, FW_BOLD);
+                EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
+                EXPECT_EQ(std::wstring(font.lfFaceName), Wide(AboutTitleFont.family));
 
-         EXPECT_EQ(PlaceOf(contacts), designed("Label3"));
-         EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
-         GetObjectW(FontOf(contacts), sizeof(font), &font);
-         EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
+                EXPECT_EQ(PlaceOf(contacts), designed("Label3"));
+                EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
+                GetObjectW(FontOf(contacts), sizeof(font), &font);
+                EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
 
-         const HWND ok = GetDlgItem(box, Button1Id);
-         EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
-         EXPECT_EQ(PlaceOf(ok), designed("Button1"));
-         EXPECT_EQ(GetFocus(), ok);
+                const HWND ok = GetDlgItem(box, Button1Id);
+                EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
+                EXPECT_EQ(PlaceOf(ok), designed("Button1"));
+                EXPECT_EQ(GetFocus(), ok);
 
-         // The panel's lowered edge and the etched line, pixel for pixel: each stroke
-         // zoom pixels wide.
-         UpdateWindow(box);
-         const Capture shown = CaptureClient(box);
-         for (const char* name : {"Panel2", "Bevel1"}) {
-           const ElementDesign& element = Element(name);
-           const Box place = designed(name);
-           const Size size{element.box.width, element.box.height};
-           const BevelStrokes panel =
-               ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
-           const auto etched = ZoomedEtchedLine(size, zoom);
-           const std::span<const BevelStroke> strokes = element.kind == ElementKind::Panel
-                                                            ? panel.View()
-                                                            : std::span<const BevelStroke>(etched);
-           for (const BevelStroke& stroke : strokes) {
-             const Box at = PlaceInside(place, stroke.box);
-             EXPECT_EQ(shown.At(at.left, at.top), 0xFF000000u | stroke.color) << name;
-             EXPECT_EQ(shown.At(at.Right() - 1, at.Bottom() - 1), 0xFF000000u | stroke.color)
-                 << name;
-           }
-         }
-         // The face, outside the panel and inside it where nothing covers it.
-         const Surface::Pixel face =
-             Surface::ToPixel(static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));
-         const Box panel = designed("Panel2");
-         EXPECT_EQ(shown.At(1, 1), face);
-         EXPECT_EQ(shown.At(panel.left + 4 * zoom, panel.Bottom() - 4 * zoom), face);
-         // The program icon, opaque in the middle of its picture.
-         const Box picture = designed("Image1");
-         EXPECT_NE(shown.At(picture.left + picture.width / 2, picture.top + picture.height / 2),
-                   face);
-         return true;
-       },
-       [&](HWND box) {
-         Type(box, VK_ESCAPE);  // there is no cancel button
-         // Nor do the arrow keys move the focus onto the labels.
-         for (const int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RIGHT, VK_DOWN}) {
-           Type(box, static_cast<WPARAM>(key));
-         }
-         return true;
-       },
-       [&](HWND box) {
-         EXPECT_TRUE(IsWindowVisible(box));
-         EXPECT_EQ(GetFocus(), GetDlgItem(box, Button1Id));
-         Type(box, VK_RETURN);
-         return true;
-       }});
+                // The panel's lowered edge and the etched line, pixel for pixel: each stroke
+                // zoom pixels wide.
+                UpdateWindow(box);
+                const Capture shown = CaptureClient(box);
+                for (const char* name : {"Panel2", "Bevel1"}) {
+                  const Box place = designed(name);
+                  const BevelStrokes strokes = ZoomedStrokes(Element(name), zoom);
+                  for (const BevelStroke& stroke : strokes.View()) {
+                    const Box at = PlaceInside(place, stroke.box);
+                    EXPECT_EQ(shown.At(at.left, at.top), 0xFF000000u | stroke.color) << name;
+                    EXPECT_EQ(shown.At(at.Right() - 1, at.Bottom() - 1), 0xFF000000u | stroke.color)
+                        << name;
+                  }
+                }
+                // The face, outside the panel and inside it where nothing covers it.
+                const Surface::Pixel face =
+                    Surface::ToPixel(static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));
+                const Box panel = designed("Panel2");
+                EXPECT_EQ(shown.At(1, 1), face);
+                EXPECT_EQ(shown.At(panel.left + 4 * zoom, panel.Bottom() - 4 * zoom), face);
+                // The program icon, opaque in the middle of its picture.
+                const Box picture = designed("Image1");
+                EXPECT_NE(
+                    shown.At(picture.left + picture.width / 2, picture.top + picture.height / 2),
+                    face);
+                return true;
+              },
+              [&](HWND box) {
+                Type(box, VK_ESCAPE);  // there is no cancel button
+                // Nor do the arrow keys move the focus onto the labels.
+                for (const int key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RIGHT, VK_DOWN}) {
+                  Type(box, static_cast<WPARAM>(key));
+                }
+                return true;
+              },
+              [&](HWND box) {
+                EXPECT_TRUE(IsWindowVisible(box));
+                EXPECT_EQ(GetFocus(), GetDlgItem(box, Button1Id));
+                Type(box, VK_RETURN);
+                return true;
+              }});
 }
 
 // Moved to a screen of another density: from 96 DPI only, as Wine keeps the frame at the
