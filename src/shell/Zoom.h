@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -59,13 +58,6 @@ constexpr ElementDesign Zoomed(ElementDesign element, int zoom) {
   element.box = Zoomed(element.box, zoom);
   element.font = Zoomed(element.font, zoom);
   return element;
-}
-template <std::size_t N>
-constexpr std::array<ElementDesign, N> Zoomed(std::array<ElementDesign, N> elements, int zoom) {
-  for (ElementDesign& element : elements) {
-    element = Zoomed(element, zoom);
-  }
-  return elements;
 }
 
 // A font for a screen of dpi pixels per inch: text is drawn at the screen's real density,
