@@ -65,10 +65,9 @@ void BuildWindow(QMainWindow& window) {
 
   // The game window's own arithmetic, so both windows have the same places and size.
   const int menuBarHeight = window.menuBar()->sizeHint().height();
-  const brusko::MainWindowLayout layout = brusko::LayOutMainWindow(-menuBarHeight);
   auto* client = new QWidget(&window);
   window.setCentralWidget(client);
-  for (const ElementDesign& element : brusko::MainWindowElements(layout)) {
+  for (const ElementDesign& element : brusko::MainWindowElements) {
     QWidget* parent = element.parent == brusko::MainWindowName
                           ? client
                           : client->findChild<QWidget*>(Text(element.parent));
@@ -82,7 +81,7 @@ void BuildWindow(QMainWindow& window) {
   client->findChild<QLabel*>(Text(brusko::LabelNames[1]))
       ->setText(Text(brusko::texts::SpeedPrefix) + QStringLiteral("1"));
 
-  const brusko::Size size = brusko::ClientSize(layout, -menuBarHeight);
+  const brusko::Size size = brusko::MainWindowClientSize;
   client->setFixedSize(size.width, size.height);
   window.setFixedSize(size.width, size.height + menuBarHeight);
 }

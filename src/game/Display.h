@@ -9,6 +9,8 @@
 namespace brusko {
 
 enum class LabelId { Label1, Label2, Label3 };
+// Image1, the well, and Image2, the preview: the two surfaces the game paints on.
+enum class ImageId { Image1, Image2 };
 
 enum class MessageIcon { Information, Question };
 enum class MessageButtons { Ok, YesNo };  // with YesNo, Yes is the default button

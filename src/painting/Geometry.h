@@ -11,9 +11,9 @@ struct Box {
   int width = 0;
   int height = 0;
 
-  int Right() const { return left + width; }
-  int Bottom() const { return top + height; }
-  bool Empty() const { return width <= 0 || height <= 0; }
+  constexpr int Right() const { return left + width; }
+  constexpr int Bottom() const { return top + height; }
+  constexpr bool Empty() const { return width <= 0 || height <= 0; }
   friend bool operator==(const Box&, const Box&) = default;
 };
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/Display.h"
 #include "painting/Geometry.h"
 #include "shell/MakerDetails.h"
 #include "shell/ShellTexts.h"
@@ -59,8 +60,7 @@ std::array<BevelStroke, 2> EtchedLine(Size box);
 inline constexpr BevelCut MainPanelOuterBevel = BevelCut::Raised;
 inline constexpr BevelCut MainPanelInnerBevel = BevelCut::Lowered;
 
-// A Picture shows the program icon; a Canvas shows the surface of the same name that the
-// game paints (the main window's Image1 and Image2).
+// A Picture shows the program icon; a Canvas shows one of the surfaces the game paints.
 enum class ElementKind : std::uint8_t { Panel, Picture, Canvas, Label, EtchedLine, Button };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
@@ -75,7 +75,8 @@ struct ElementDesign {
   FontDesign font = DialogFont;
   TextAlign align = TextAlign::Left;
   bool wordWrap = false;
-  bool autoSize = false;  // the label takes the size of its text
+  bool autoSize = false;            // the label takes the size of its text
+  ImageId image = ImageId::Image1;  // the surface a Canvas shows
 };
 
 // The about box, Form2: a fixed dialog in the dialog font.

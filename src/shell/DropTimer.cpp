@@ -1,7 +1,12 @@
 // Forwards only real changes of Timer1's properties to the toolkit's timer.
 #include "shell/DropTimer.h"
 
+#include "game/Game.h"
+
 namespace brusko {
+
+// The first game's pace.
+DropTimer::DropTimer(TimerDriver& driver) : driver_(driver), interval_(DropInterval(1)) {}
 
 void DropTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) {

@@ -3,8 +3,7 @@
 
 #include "game/Display.h"
 #include "painting/Geometry.h"
-#include "painting/Surface.h"
-#include "shell/DropTimer.h"
+#include "shell/TimerDriver.h"
 
 namespace brusko {
 
@@ -12,10 +11,13 @@ namespace brusko {
 // into calls of MainWindowCore and does these few things for it. It never touches the
 // game, the score or the surfaces' pixels: it only shows them.
 //
-// No call here waits for a person. The message boxes (WindowTexts::ShowMessage) and the
-// about box open and return at once; when one closes, the front end reports what became of
-// it through MainWindowCore::MessageClosed or MainWindowCore::AboutBoxClosed. A desktop
-// front end may run its modal box inside the call and report as the box returns.
+// MainWindowCore is called only from the front end's event loop, one event at a time. No
+// call here waits for a person, and none calls MainWindowCore back before it returns: the
+// message boxes (WindowTexts::ShowMessage) and the about box open and return at once, and
+// when one closes, the front end's event loop reports what became of it through
+// MainWindowCore::MessageClosed or MainWindowCore::AboutBoxClosed, as an event of its own.
+// A desktop that runs a modal box posts its outcome to its own queue rather than
+// reporting it from inside the call.
 class FrontEnd : public WindowTexts, public TimerDriver {
  public:
   // The main window's outer rectangle on the screen, frame included, and the about box's

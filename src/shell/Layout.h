@@ -1,10 +1,10 @@
-// Where the main window's elements go, and how big the window is, in device pixels.
+// The main window as designed: where its elements go, its client area and its outer size.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
+#include "painting/CellPainting.h"
 #include "painting/Geometry.h"
 #include "shell/Design.h"
 
@@ -18,8 +18,6 @@ struct MainWindowLayout {
   Box Label1;
   Box Label2;
   Box Label3;
-  // Outer size on the Windows desktop: frame, caption and menu bar included.
-  Size Outer;
 };
 
 // The labels' designed sizes; the layout moves them but keeps their size.
@@ -27,36 +25,90 @@ inline constexpr Size Label1Size{68, 17};
 inline constexpr Size Label2Size{79, 17};
 inline constexpr Size Label3Size{79, 17};
 
-// menuHeight is the "MenuHeight" value already divided by 15: minus the menu bar's
-// height in pixels, as Windows keeps it (−18 for an 18-pixel bar).
-MainWindowLayout LayOutMainWindow(int menuHeight);
+// Each value computed from the ones before it, as the window's creation lays it out.
+constexpr MainWindowLayout LayOutMainWindow() {
+  MainWindowLayout l;
+  l.Image1 = {2, 2, WellWidth, WellHeight};
+  l.Panel1 = {5, 5, l.Image1.width + 4, l.Image1.height + 4};
+  l.Image2 = {2, 2, PreviewSize, PreviewSize};
+  l.Panel2.top = 5;
+  l.Panel2.left = l.Panel1.left + l.Panel1.width + 10;
+  l.Panel2.width = l.Image2.width + 4;
+  l.Panel2.height = l.Panel2.width;
+  const int labelLeft = l.Panel2.left;
+  l.Label1 = {labelLeft, l.Panel2.Bottom() + 10, Label1Size.width, Label1Size.height};
+  l.Label2 = {labelLeft, l.Label1.Bottom() + 10, Label2Size.width, Label2Size.height};
+  l.Label3 = {labelLeft, l.Label2.Bottom() + 10, Label3Size.width, Label3Size.height};
+  return l;
+}
+inline constexpr MainWindowLayout MainWindowPlaces = LayOutMainWindow();
+
+// A window's frame around its client area: the border on each side, the caption and the
+// menu bar, in the pixels of the screen it is on.
+struct FrameSizes {
+  int border = 0;
+  int caption = 0;
+  int menuBar = 0;
+};
+constexpr Size OuterSize(Size client, FrameSizes frame) {
+  return {client.width + 2 * frame.border,
+          client.height + 2 * frame.border + frame.caption + frame.menuBar};
+}
+
+// The classic single-border frame the window was designed in, at 96 pixels per inch.
+inline constexpr FrameSizes ClassicFrame{.border = 3, .caption = 19};
+
+// The outer size on the Windows desktop at 96 pixels per inch, frame, caption and a menu
+// bar of menuBarHeight pixels included: 261 wide and 347 + menuBarHeight high.
+constexpr Size MainWindowOuterSize(int menuBarHeight) {
+  return {MainWindowPlaces.Panel2.left + MainWindowPlaces.Panel2.width + 28,
+          MainWindowPlaces.Panel1.height + MainWindowPlaces.Panel1.top + menuBarHeight + 38};
+}
+
+// The client area the designed outer size leaves inside the classic frame, whatever the
+// menu bar: what every front end shows, times its zoom, inside a frame of its platform's.
+inline constexpr Size MainWindowClientSize = [] {
+  constexpr FrameSizes frame{ClassicFrame.border, ClassicFrame.caption, 18};
+  constexpr Size outer = MainWindowOuterSize(frame.menuBar);
+  return Size{outer.width - 2 * frame.border,
+              outer.height - 2 * frame.border - frame.caption - frame.menuBar};
+}();
 
 // The main window, Form1: the panels around the well and the preview and the three labels,
 // in the dialog font.
 inline constexpr std::string_view MainWindowName = "Form1";
 
-// The main window's elements where the layout puts them: Panel1 and Panel2 with their
-// bevels, Image1 and Image2 inside them, and Label1 to Label3, whose texts the game sets.
-// Parents come before their children.
-std::array<ElementDesign, 7> MainWindowElements(const MainWindowLayout& layout);
-
 // The names of the labels the game writes to, by LabelId.
 inline constexpr std::array<std::string_view, 3> LabelNames{"Label1", "Label2", "Label3"};
 
-// The menuHeight for LayOutMainWindow from the string value "MenuHeight", or nothing where
-// it is missing or of another type. Windows keeps it in negative twips ("-270"), divided
-// by 15 with the quotient truncated toward zero, but takes a positive value as pixels
-// ("18", as 64-bit Wine stores it). Where the value is empty, no decimal integer, zero or
-// beyond MaxMenuBarHeight pixels either way, systemMenuBarHeight (in pixels) is used.
-int ReadMenuHeight(std::optional<std::string_view> value, int systemMenuBarHeight);
-
-// Anything taller is a broken setting, not a menu bar.
-inline constexpr int MaxMenuBarHeight = 200;
-
-// The client area that the outer size leaves inside a classic single-border frame
-// (3-pixel border, 19-pixel caption) under the menu bar. Toolkits that size a window by
-// its client area use this, so the window looks the same there as on Windows.
-Size ClientSize(const MainWindowLayout& layout, int menuHeight);
+// The main window's elements where the layout puts them: Panel1 and Panel2 with their
+// bevels, Image1 and Image2 inside them, and Label1 to Label3, whose texts the game sets.
+// Parents come before their children.
+inline constexpr std::array<ElementDesign, 7> MainWindowElements = [] {
+  constexpr auto panel = [](std::string_view name, const Box& box) {
+    return ElementDesign{.name = name,
+                         .kind = ElementKind::Panel,
+                         .parent = MainWindowName,
+                         .box = box,
+                         .outerBevel = MainPanelOuterBevel,
+                         .innerBevel = MainPanelInnerBevel};
+  };
+  constexpr auto canvas = [](std::string_view name, std::string_view parent, const Box& box,
+                             ImageId image) {
+    return ElementDesign{
+        .name = name, .kind = ElementKind::Canvas, .parent = parent, .box = box, .image = image};
+  };
+  constexpr auto label = [](std::string_view name, const Box& box) {
+    return ElementDesign{
+        .name = name, .kind = ElementKind::Label, .parent = MainWindowName, .box = box};
+  };
+  const MainWindowLayout& l = MainWindowPlaces;
+  return std::array<ElementDesign, 7>{
+      {panel("Panel1", l.Panel1), canvas("Image1", "Panel1", l.Image1, ImageId::Image1),
+       panel("Panel2", l.Panel2), canvas("Image2", "Panel2", l.Image2, ImageId::Image2),
+       label(LabelNames[0], l.Label1), label(LabelNames[1], l.Label2),
+       label(LabelNames[2], l.Label3)}};
+}();
 
 // Where the about box goes the first time it is shown: centred on the main window,
 // halves truncated toward zero, never left of or above the screen's origin.

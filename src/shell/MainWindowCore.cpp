@@ -1,6 +1,9 @@
 // Turns ticks, keys and menu commands into moves of the game, and shows what they painted.
 #include "shell/MainWindowCore.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
 #include "shell/Layout.h"
@@ -14,17 +17,35 @@ MainWindowCore::MainWindowCore(FrontEnd& frontEnd, RandomSource& random)
       timer1_(frontEnd),
       game_(display_, random) {}
 
+MainWindowCore::Handling::Handling(MainWindowCore& window) : window_(window) {
+  if (window_.handling_) {
+    // Whatever the handler under way was about to do next would act on a state it never saw.
+    std::fputs(
+        "brusko: the main window was called back from inside one of its own calls to "
+        "the front end; a box's outcome must come from the event loop\n",
+        stderr);
+    std::abort();
+  }
+  window_.handling_ = true;
+}
+
 void MainWindowCore::NewGame() {
+  const Handling handling(*this);
   game_.NewGame();
   ShowPaintedChanges();
 }
 
 void MainWindowCore::StartFrom(const GameState& position) {
+  const Handling handling(*this);
   game_.StartFrom(position);
   ShowPaintedChanges();
 }
 
 void MainWindowCore::Timer1Timer() {
+  const Handling handling(*this);
+  if (!timer1_.Enabled() || openMessage_ != OpenMessage::None) {
+    return;
+  }
   StepDown();
   ShowPaintedChanges();
 }
@@ -38,6 +59,7 @@ void MainWindowCore::StepDown() {
 }
 
 void MainWindowCore::FormKeyDown(Key key) {
+  const Handling handling(*this);
   if (BoxOpen() || game_.IsGameOver()) {
     return;
   }
@@ -82,6 +104,7 @@ void MainWindowCore::FormKeyDown(Key key) {
 }
 
 void MainWindowCore::mnuNewClick() {
+  const Handling handling(*this);
   if (BoxOpen()) {
     return;
   }
@@ -92,6 +115,7 @@ void MainWindowCore::mnuNewClick() {
 }
 
 void MainWindowCore::mnuExitClick() {
+  const Handling handling(*this);
   if (!BoxOpen()) {
     frontEnd_.CloseMainWindow();
   }
@@ -99,6 +123,7 @@ void MainWindowCore::mnuExitClick() {
 
 // Timer1 is left alone: a running game goes on under the box, and each tick shows itself.
 void MainWindowCore::mnuAboutClick() {
+  const Handling handling(*this);
   if (BoxOpen()) {
     return;
   }
@@ -124,6 +149,7 @@ void MainWindowCore::MenuCommand(Command command) {
 }
 
 void MainWindowCore::MessageClosed(MessageResult result) {
+  const Handling handling(*this);
   const OpenMessage closed = openMessage_;
   openMessage_ = OpenMessage::None;
   if (closed == OpenMessage::NewQuestion) {
@@ -137,14 +163,13 @@ void MainWindowCore::MessageClosed(MessageResult result) {
 }
 
 void MainWindowCore::AboutBoxClosed(Point place) {
+  const Handling handling(*this);
   if (aboutBoxOpen_) {
     aboutBoxOpen_ = false;
     aboutBoxPlace_ = place;
   }
 }
 
-// The last call of every handler that opens a box: a desktop front end may report the
-// answer from inside it, and nothing here may run after that answer has been handled.
 void MainWindowCore::OpenMessageBox(OpenMessage message, std::string_view text,
                                     std::string_view caption, MessageIcon icon,
                                     MessageButtons buttons) {

@@ -8,7 +8,6 @@
 #include "game/RandomSource.h"
 #include "painting/Geometry.h"
 #include "painting/Surface.h"
-#include "shell/Design.h"
 #include "shell/DropTimer.h"
 #include "shell/FrontEnd.h"
 #include "shell/Key.h"
@@ -22,10 +21,16 @@ namespace brusko {
 // and before a box opens, the front end is handed what was painted, so no front end has
 // to remember to show it.
 //
+// Every call comes from the front end's event loop, one event at a time; a call made while
+// another is still running (a front end calling back from inside one of its own calls)
+// stops the program with a message saying so, since the handlers are not written to be
+// re-entered.
+//
 // The game's run state is Timer1's Enabled flag: enabled is running; disabled is paused,
-// finished, or suspended while the New question is open. While any box is open the window
-// takes no keys and no menu commands, as a modal box guarantees on a desktop; Timer1 goes
-// on ticking under the about box.
+// finished, or suspended while the New question is open. A tick counts only while the
+// game runs: one the toolkit had already queued as the timer stopped changes nothing.
+// While any box is open the window takes no keys and no menu commands, as a modal box
+// guarantees on a desktop; Timer1 goes on ticking under the about box.
 class MainWindowCore final {
  public:
   // Plays with figures from random, which must outlive the window.
@@ -42,7 +47,7 @@ class MainWindowCore final {
   void mnuNewClick();
   void mnuExitClick();
   void mnuAboutClick();
-  // The handler of the menu item that raises command.
+  // The handler of the menu item that raises command: one of the three above.
   void MenuCommand(Command command);
 
   // What became of the message box last opened: the button that closed it.
@@ -53,9 +58,8 @@ class MainWindowCore final {
   // Image1's and Image2's surfaces, for the front end to show as they are.
   const Surface& Image1() const { return image1_; }
   const Surface& Image2() const { return image2_; }
-  // The surface a Canvas element of the main window's table shows.
-  const Surface& SurfaceOf(const ElementDesign& canvas) const {
-    return canvas.name == "Image2" ? image2_ : image1_;
+  const Surface& SurfaceOf(ImageId image) const {
+    return image == ImageId::Image2 ? image2_ : image1_;
   }
   const DropTimer& Timer1() const { return timer1_; }
   const Game& CurrentGame() const { return game_; }
@@ -80,6 +84,18 @@ class MainWindowCore final {
 
   enum class OpenMessage { None, FromGame, NewQuestion };
 
+  // Marks the window as busy with one event for as long as it lives.
+  class Handling final {
+   public:
+    explicit Handling(MainWindowCore& window);
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+    ~Handling() { window_.handling_ = false; }
+
+   private:
+    MainWindowCore& window_;
+  };
+
   // A figure that has touched down can still slide or turn until this step lands it.
   void StepDown();
   void OpenMessageBox(OpenMessage message, std::string_view text, std::string_view caption,
@@ -98,6 +114,7 @@ class MainWindowCore final {
   bool aboutBoxOpen_ = false;
   // Where the about box last closed; nothing until it has been shown once.
   std::optional<Point> aboutBoxPlace_;
+  bool handling_ = false;
 };
 
 }  // namespace brusko

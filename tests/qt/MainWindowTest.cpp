@@ -417,7 +417,7 @@ void MainWindowTest::elementsSitAtTheirPlaces() {
 
 void MainWindowTest::clientAreaShowsEverythingUnderTheMenuBar() {
   const int menuBarHeight = form_->menuBar()->height();
-  const Size size = ClientSize(LayOutMainWindow(-menuBarHeight), -menuBarHeight);
+  const Size size = MainWindowClientSize;
   const QWidget* client = Child("ClientArea");
   QCOMPARE(client->geometry(), QRect(0, menuBarHeight, size.width, size.height));
   QCOMPARE(form_->size(), QSize(size.width, size.height + menuBarHeight));

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,8 @@
 namespace brusko {
 namespace {
 
-TEST(LayOutMainWindowTest, EveryBoxForAnEighteenPixelMenuBar) {
-  const MainWindowLayout l = LayOutMainWindow(-18);
+TEST(LayOutMainWindowTest, EveryBoxTheClientAreaAndTheOuterSize) {
+  const MainWindowLayout& l = MainWindowPlaces;
   EXPECT_EQ(l.Image1, (Box{2, 2, 150, 300}));
   EXPECT_EQ(l.Panel1, (Box{5, 5, 154, 304}));
   EXPECT_EQ(l.Image2, (Box{2, 2, 60, 60}));
@@ -24,91 +23,56 @@ TEST(LayOutMainWindowTest, EveryBoxForAnEighteenPixelMenuBar) {
   EXPECT_EQ(l.Label2.top, 106);
   EXPECT_EQ(l.Label3.left, 169);
   EXPECT_EQ(l.Label3.top, 133);
-  EXPECT_EQ(l.Outer, (Size{261, 365}));
+  // 347 plus the menu bar high: 365 with an 18-pixel bar, in a frame of 3 and a caption of 19.
+  EXPECT_EQ(MainWindowOuterSize(18), (Size{261, 365}));
+  EXPECT_EQ(MainWindowOuterSize(19), (Size{261, 366}));
+  EXPECT_EQ(MainWindowClientSize, (Size{255, 322}));
 }
 
 // Parents first, so a front end can build the window in one pass over the table; each
-// element where the layout puts it, inside its parent, under a name of its own.
+// element where the layout puts it, inside its parent, under a name of its own; each canvas
+// showing the surface of its name.
 TEST(MainWindowElementsTest, ParentsFirstEachInsideItsParentWhereTheLayoutPutsIt) {
-  for (const int menuHeight : {-18, -40}) {
-    SCOPED_TRACE(::testing::Message() << "menu height " << menuHeight);
-    const MainWindowLayout l = LayOutMainWindow(menuHeight);
-    const std::map<std::string_view, Box> layoutBoxes{
-        {"Panel1", l.Panel1}, {"Image1", l.Image1}, {"Panel2", l.Panel2}, {"Image2", l.Image2},
-        {"Label1", l.Label1}, {"Label2", l.Label2}, {"Label3", l.Label3}};
-    std::map<std::string_view, Box> built;
-    for (const ElementDesign& e : MainWindowElements(l)) {
-      SCOPED_TRACE(std::string(e.name));
-      EXPECT_FALSE(built.contains(e.name)) << "a second element of this name";
-      ASSERT_TRUE(layoutBoxes.contains(e.name)) << "an element the layout does not place";
-      EXPECT_EQ(e.box, layoutBoxes.at(e.name));
-      if (e.parent != MainWindowName) {
-        ASSERT_TRUE(built.contains(e.parent)) << "its parent " << e.parent << " comes later";
-        const Box parent = built.at(e.parent);
-        EXPECT_TRUE(e.box.left >= 0 && e.box.top >= 0 && e.box.Right() <= parent.width &&
-                    e.box.Bottom() <= parent.height)
-            << "sticks out of " << e.parent;
-      }
-      built.emplace(e.name, e.box);
+  const MainWindowLayout& l = MainWindowPlaces;
+  const std::map<std::string_view, Box> layoutBoxes{
+      {"Panel1", l.Panel1}, {"Image1", l.Image1}, {"Panel2", l.Panel2}, {"Image2", l.Image2},
+      {"Label1", l.Label1}, {"Label2", l.Label2}, {"Label3", l.Label3}};
+  std::map<std::string_view, Box> built;
+  for (const ElementDesign& e : MainWindowElements) {
+    SCOPED_TRACE(std::string(e.name));
+    EXPECT_FALSE(built.contains(e.name)) << "a second element of this name";
+    ASSERT_TRUE(layoutBoxes.contains(e.name)) << "an element the layout does not place";
+    EXPECT_EQ(e.box, layoutBoxes.at(e.name));
+    if (e.parent != MainWindowName) {
+      ASSERT_TRUE(built.contains(e.parent)) << "its parent " << e.parent << " comes later";
+      const Box parent = built.at(e.parent);
+      EXPECT_TRUE(e.box.left >= 0 && e.box.top >= 0 && e.box.Right() <= parent.width &&
+                  e.box.Bottom() <= parent.height)
+          << "sticks out of " << e.parent;
     }
-    EXPECT_EQ(built.size(), layoutBoxes.size());
+    if (e.kind == ElementKind::Canvas) {
+      EXPECT_EQ(e.image, e.name == "Image2" ? ImageId::Image2 : ImageId::Image1);
+    }
+    built.emplace(e.name, e.box);
   }
+  EXPECT_EQ(built.size(), layoutBoxes.size());
 }
 
-struct MenuHeightCase {
-  const char* name;
-  std::optional<std::string_view> value;  // nothing: missing, or not a string
-  int menuHeight;
-};
-
-class ReadMenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {};
-
-// The system's own menu bar in these cases is 21 pixels, so a fallback shows.
-constexpr int SystemMenuBar = 21;
-
-TEST_P(ReadMenuHeightTest, TwipsOrPixelsElseTheSystemsMenuBar) {
-  const MenuHeightCase& c = GetParam();
-  const int menuHeight = ReadMenuHeight(c.value, SystemMenuBar);
-  EXPECT_EQ(menuHeight, c.menuHeight);
-  EXPECT_EQ(LayOutMainWindow(menuHeight).Outer, (Size{261, 347 - c.menuHeight}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, ReadMenuHeightTest,
-    ::testing::Values(
-        MenuHeightCase{"Twips270", "-270", -18}, MenuHeightCase{"Twips285", "-285", -19},
-        // −19.33 truncates to −19, not down to −20.
-        MenuHeightCase{"Twips290", "-290", -19}, MenuHeightCase{"Twips299", "-299", -19},
-        MenuHeightCase{"Pixels", "18", -18}, MenuHeightCase{"Pixels20", "20", -20},
-        MenuHeightCase{"TallestTwips", "-3000", -200}, MenuHeightCase{"TallestPixels", "200", -200},
-        MenuHeightCase{"Missing", std::nullopt, -SystemMenuBar},
-        MenuHeightCase{"Empty", "", -SystemMenuBar}, MenuHeightCase{"Zero", "0", -SystemMenuBar},
-        // Less than a pixel of twips is no menu bar either.
-        MenuHeightCase{"UnderAPixel", "-14", -SystemMenuBar},
-        MenuHeightCase{"TooTallTwips", "-3015", -SystemMenuBar},
-        MenuHeightCase{"TooTallPixels", "201", -SystemMenuBar},
-        MenuHeightCase{"Letters", "abc", -SystemMenuBar},
-        MenuHeightCase{"SignOnly", "-", -SystemMenuBar},
-        MenuHeightCase{"TrailingLetter", "12x", -SystemMenuBar},
-        MenuHeightCase{"LeadingSpace", " -270", -SystemMenuBar},
-        MenuHeightCase{"Overflow", "99999999999", -SystemMenuBar},
-        MenuHeightCase{"NegativeOverflow", "-99999999999", -SystemMenuBar}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-TEST(ClientSizeTest, ShowsBothPanelsAndAllLabelsWholeWhateverTheMenuBar) {
-  const Size reference = ClientSize(LayOutMainWindow(-18), -18);
-  for (const int menuHeight : {-18, -19, -25, -MaxMenuBarHeight}) {
-    SCOPED_TRACE(menuHeight);
-    const MainWindowLayout l = LayOutMainWindow(menuHeight);
-    const Size client = ClientSize(l, menuHeight);
-    // The window grows with the menu bar; the area below it stays the same.
-    EXPECT_EQ(client, reference);
-    for (const Box& box : {l.Panel1, l.Panel2, l.Label1, l.Label2, l.Label3}) {
-      EXPECT_GE(box.left, 0);
-      EXPECT_GE(box.top, 0);
-      EXPECT_LE(box.Right(), client.width);
-      EXPECT_LE(box.Bottom(), client.height);
-    }
+// The client area is what the designed outer size leaves in the classic frame under a menu
+// bar of any height, and it shows both panels and all labels whole.
+TEST(MainWindowClientSizeTest, ShowsBothPanelsAndAllLabelsWholeWhateverTheMenuBar) {
+  for (const int menuBar : {18, 19, 25, 200}) {
+    SCOPED_TRACE(menuBar);
+    FrameSizes frame = ClassicFrame;
+    frame.menuBar = menuBar;
+    EXPECT_EQ(OuterSize(MainWindowClientSize, frame), MainWindowOuterSize(menuBar));
+  }
+  const MainWindowLayout& l = MainWindowPlaces;
+  for (const Box& box : {l.Panel1, l.Panel2, l.Label1, l.Label2, l.Label3}) {
+    EXPECT_GE(box.left, 0);
+    EXPECT_GE(box.top, 0);
+    EXPECT_LE(box.Right(), MainWindowClientSize.width);
+    EXPECT_LE(box.Bottom(), MainWindowClientSize.height);
   }
 }
 

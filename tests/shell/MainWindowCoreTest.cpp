@@ -844,17 +844,66 @@ TEST_F(MainWindowCoreTest, ClosingABoxThatIsNotOpenChangesNothing) {
       << "centred, as the about box has never closed anywhere";
 }
 
+// ---- Events one at a time, from the event loop ----
+
+enum class StoppedBy { Pause, Question, GameOver };
+
+class StaleTickTest : public MainWindowCoreTest, public ::testing::WithParamInterface<StoppedBy> {};
+
+// A toolkit may still deliver a tick it had queued before the timer stopped.
+TEST_P(StaleTickTest, ATickAfterTheTimerStoppedChangesNothing) {
+  switch (GetParam()) {
+    case StoppedBy::Pause:
+      core_.FormKeyDown(Key::Pause);
+      break;
+    case StoppedBy::Question:
+      core_.mnuNewClick();
+      break;
+    case StoppedBy::GameOver:
+      ASSERT_NO_FATAL_FAILURE(EndTheGame());
+      break;
+  }
+  ASSERT_FALSE(TimerEnabled());
+  const Snapshot before = Take();
+  core_.Timer1Timer();
+  ExpectUnchangedSince(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, StaleTickTest,
+                         ::testing::Values(StoppedBy::Pause, StoppedBy::Question,
+                                           StoppedBy::GameOver),
+                         [](const auto& row) {
+                           return std::string(row.param == StoppedBy::Pause      ? "Pause"
+                                              : row.param == StoppedBy::Question ? "Question"
+                                                                                 : "GameOver");
+                         });
+
+// A front end that reports from inside one of the core's calls to it would have the core
+// act on a state it is half way through changing: the program stops and says why.
+TEST_F(MainWindowCoreTest, ACallBackFromInsideACallToTheFrontEndStopsTheProgram) {
+  const std::function<void(MainWindowCore&)> callsBack[] = {
+      [](MainWindowCore& core) { core.Timer1Timer(); },
+      [](MainWindowCore& core) { core.MessageClosed(MessageResult::Ok); },
+      [](MainWindowCore& core) { core.MenuCommand(Command::New); },
+  };
+  PlaceFigure(4, 5);  // in sight, so that a move is shown
+  for (const auto& callBack : callsBack) {
+    frontEnd_.onShowPainted = [&](Box, Box) { callBack(core_); };
+    EXPECT_DEATH(core_.FormKeyDown(Key::Left), "called back from inside one of its own calls");
+  }
+}
+
 // ---- The main window's table ----
 
 TEST_F(MainWindowCoreTest, EachCanvasOfTheMainWindowShowsItsOwnSurfaceWhole) {
   int canvases = 0;
-  for (const ElementDesign& element : MainWindowElements(LayOutMainWindow(-18))) {
+  for (const ElementDesign& element : MainWindowElements) {
     if (element.kind != ElementKind::Canvas) {
       continue;
     }
     SCOPED_TRACE(std::string(element.name));
     ++canvases;
-    const Surface& surface = core_.SurfaceOf(element);
+    const Surface& surface = core_.SurfaceOf(element.image);
     EXPECT_EQ(&surface, element.name == "Image1" ? &core_.Image1() : &core_.Image2());
     EXPECT_EQ((Size{surface.Width(), surface.Height()}),
               (Size{element.box.width, element.box.height}));

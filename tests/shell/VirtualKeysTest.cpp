@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "shell/VirtualKeys.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
 namespace {

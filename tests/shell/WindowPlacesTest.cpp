@@ -50,7 +50,7 @@ TEST(TextRoomTest, AnAutoSizedLabelReachesItsParentsBevel) {
 }
 
 TEST(PlaceInsideTest, TheMainWindowsSurfacesInItsClientArea) {
-  const MainWindowLayout l = LayOutMainWindow(-18);
+  const MainWindowLayout& l = MainWindowPlaces;
   EXPECT_EQ(PlaceInside(l.Panel1, l.Image1), (Box{7, 7, 150, 300}));
   EXPECT_EQ(PlaceInside(l.Panel2, l.Image2), (Box{171, 7, 60, 60}));
 }

@@ -102,16 +102,14 @@ void TForm1::CreateMenu() {
 void TForm1::FormCreate() {
   // There is no registry to ask for the menu bar's height here; the bar knows its own.
   const int menuBarHeight = menuBar()->sizeHint().height();
-  const MainWindowLayout layout = LayOutMainWindow(-menuBarHeight);
   // Nothing here takes the focus, so Pause, Space and the arrows always reach the window.
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
-  BuildElements(*client, MainWindowElements(layout), &core_);
+  BuildElements(*client, MainWindowElements, &core_);
 
   // The window is sized by its client area, which the layout fits under the menu bar.
-  const Size size = ClientSize(layout, -menuBarHeight);
-  setFixedSize(size.width, size.height + menuBarHeight);
+  setFixedSize(MainWindowClientSize.width, MainWindowClientSize.height + menuBarHeight);
 
   // Panel1 needs no double buffering of its own: Qt's backing store already paints the
   // panel, its bevels and the well off screen and shows them in one step.
@@ -174,8 +172,12 @@ void TForm1::ShowAboutBox(Point place) {
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {
-  for (const auto& [name, box] : {std::pair{"Image1", image1}, std::pair{"Image2", image2}}) {
-    findChild<QWidget*>(QLatin1String(name))->update(box.left, box.top, box.width, box.height);
+  for (const ElementDesign& canvas : MainWindowElements) {
+    if (canvas.kind == ElementKind::Canvas) {
+      const Box box = canvas.image == ImageId::Image1 ? image1 : image2;
+      findChild<QWidget*>(QString::fromUtf8(canvas.name))
+          ->update(box.left, box.top, box.width, box.height);
+    }
   }
 }
 

@@ -47,7 +47,7 @@ class DrawnElement final : public QWidget {
     QPainter painter(this);
     if (design_.kind == ElementKind::Canvas) {
       // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
-      const Surface& surface = core_->SurfaceOf(design_);
+      const Surface& surface = core_->SurfaceOf(design_.image);
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
                          surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
       painter.drawImage(event->rect().topLeft(), image, event->rect());

@@ -20,10 +20,11 @@ void page_menu_item(int menu, const char* text, int textLength, int command, int
 void page_element(int window, const char* name, int nameLength, const char* kind, int kindLength,
                   const char* parent, int parentLength, int left, int top, int width, int height,
                   const char* text, int textLength, const char* fontFamily, int fontFamilyLength,
-                  int fontPixels, int bold, int centred, int wordWrap, int autoSize);
-// The width of a text in device pixels, in a face at a size in device pixels.
-int page_text_width(const char* text, int textLength, const char* family, int familyLength,
-                    int pixels, int bold);
+                  int fontPixels, int bold, int centred, int wordWrap);
+// Writes the width and height of a text's one line in device pixels, in a face at a size in
+// device pixels.
+void page_text_extent(const char* text, int textLength, const char* family, int familyLength,
+                      int pixels, int bold, int* extent);
 void page_stroke(int window, const char* element, int elementLength, int left, int top, int width,
                  int height, std::uint32_t color);
 void page_label(const char* name, int nameLength, const char* text, int textLength);

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "shell/Design.h"
-#include "shell/VirtualKeys.h"
-#include "shell/WindowPlaces.h"
+#include "shell/Placement.h"
 #include "shell/Zoom.h"
 #include "shell/web/PageCalls.h"
 #include "shell/web/PageTexts.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
 
@@ -18,9 +18,10 @@ namespace {
 
 using namespace page;
 
-// The menu bar a page draws: a classic bar's height at 96 pixels per inch. A page has no
-// system setting to read it from.
-constexpr int PageMenuBarHeight = 18;
+// The frame a page draws around its windows: the classic one, with a classic menu bar's
+// height at 96 pixels per inch, as a page has no system setting to read it from.
+constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, 18};
+constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
 constexpr int MainWindow = 0;
 constexpr int AboutBox = 1;
 // The virtual-key code of F1; F2 is one more, and so on.
@@ -44,26 +45,24 @@ std::string_view KindName(ElementKind kind) {
   return "panel";
 }
 
-// Puts a window's elements on the page, zoomed, each with its bevel strokes.
-void AddElements(int window, std::span<const ElementDesign> designed, int zoom) {
-  for (const ElementDesign& design : designed) {
-    ElementDesign e = Zoomed(design, zoom);
-    // The face standing in for the designed one may set a text wider than its box, or than
-    // the room its parent leaves a label that takes the size of its text.
-    if (e.kind == ElementKind::Label && !e.wordWrap) {
-      const int room = Zoomed(TextRoom(designed, design), zoom);
-      e.font.pixelHeight = LargestFittingSize(e.font.pixelHeight, room, [&e](int size) {
-        return page_text_width(BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(e.font.family), size,
-                               e.font.bold ? 1 : 0);
-      });
-    }
+// Puts a window's elements on the page, each where the placement rule puts it in its parent,
+// with its bevel strokes.
+void AddElements(int window, std::span<const ElementDesign> elements, int zoom) {
+  const MeasureText measure = [](const FontDesign& font, std::string_view text) {
+    int extent[2] = {};
+    page_text_extent(BRUSKO_PAGE_TEXT(text), BRUSKO_PAGE_TEXT(font.family), font.pixelHeight,
+                     font.bold ? 1 : 0, extent);
+    return Size{extent[0], extent[1]};
+  };
+  for (const ElementDesign& e : elements) {
+    const PlacedElement placed = PlaceElement(elements, e, zoom, measure);
+    const Box& box = placed.inParent;
     page_element(window, BRUSKO_PAGE_TEXT(e.name), BRUSKO_PAGE_TEXT(KindName(e.kind)),
-                 BRUSKO_PAGE_TEXT(e.parent), e.box.left, e.box.top, e.box.width, e.box.height,
-                 BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(e.font.family), e.font.pixelHeight,
-                 e.font.bold ? 1 : 0, e.align == TextAlign::Centre ? 1 : 0, e.wordWrap ? 1 : 0,
-                 e.autoSize ? 1 : 0);
-    const BevelStrokes strokes = ZoomedStrokes(design, zoom);
-    for (const BevelStroke& s : strokes.View()) {
+                 BRUSKO_PAGE_TEXT(e.parent), box.left, box.top, box.width, box.height,
+                 BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(placed.font.family),
+                 placed.font.pixelHeight, placed.font.bold ? 1 : 0,
+                 e.align == TextAlign::Centre ? 1 : 0, e.wordWrap ? 1 : 0);
+    for (const BevelStroke& s : placed.strokes.View()) {
       page_stroke(window, BRUSKO_PAGE_TEXT(e.name), s.box.left, s.box.top, s.box.width,
                   s.box.height, s.color);
     }
@@ -72,13 +71,12 @@ void AddElements(int window, std::span<const ElementDesign> designed, int zoom) 
 
 }  // namespace
 
-WebFrontEnd::WebFrontEnd(PageMetrics metrics)
-    : layout_(LayOutMainWindow(-PageMenuBarHeight)), frame_(FrameOf(layout_)) {
+WebFrontEnd::WebFrontEnd(PageMetrics metrics) {
   const int dpi = static_cast<int>(std::lround(metrics.devicePixelRatio * DesignedDpi));
   room_ = {static_cast<int>(metrics.viewportWidth * metrics.devicePixelRatio),
            static_cast<int>(metrics.viewportHeight * metrics.devicePixelRatio)};
   zoom_ =
-      FittingZoom(ZoomForDpi(dpi), room_, [this](int zoom) { return Zoomed(layout_.Outer, zoom); });
+      FittingZoom(ZoomForDpi(dpi), room_, [](int zoom) { return Zoomed(MainWindowOuter, zoom); });
 }
 
 void WebFrontEnd::Open(MainWindowCore& core) {
@@ -89,22 +87,15 @@ void WebFrontEnd::Open(MainWindowCore& core) {
   core.NewGame();
 }
 
-// The frame's border and caption follow from the outer and client sizes the layout gives.
-WebFrontEnd::Frame WebFrontEnd::FrameOf(const MainWindowLayout& layout) {
-  const Size client = ClientSize(layout, -PageMenuBarHeight);
-  const int border = (layout.Outer.width - client.width) / 2;
-  return {border, layout.Outer.height - client.height - 2 * border - PageMenuBarHeight};
-}
-
 void WebFrontEnd::BuildMainWindow() const {
-  const Size outer = Zoomed(layout_.Outer, zoom_);
+  const Size outer = Zoomed(MainWindowOuter, zoom_);
   const Point place =
       PlaceOnScreen(Zoomed(MainWindowScreenPlace, zoom_), outer, {0, 0, room_.width, room_.height});
   page_window(MainWindow, BRUSKO_PAGE_TEXT(MainWindowName), BRUSKO_PAGE_TEXT(texts::Title), place.x,
-              place.y, outer.width, outer.height, Zoomed(frame_.border, zoom_),
-              Zoomed(frame_.caption, zoom_), Zoomed(PageMenuBarHeight, zoom_), zoom_,
+              place.y, outer.width, outer.height, Zoomed(PageFrame.border, zoom_),
+              Zoomed(PageFrame.caption, zoom_), Zoomed(PageFrame.menuBar, zoom_), zoom_,
               static_cast<int>(Command::Exit));
-  AddElements(MainWindow, MainWindowElements(layout_), zoom_);
+  AddElements(MainWindow, MainWindowElements, zoom_);
 }
 
 void WebFrontEnd::BuildMenuBar() const {
@@ -123,8 +114,8 @@ void WebFrontEnd::BuildMenuBar() const {
 void WebFrontEnd::BuildAboutBox() const {
   const Size outer = AboutBoxFrameSize();
   page_window(AboutBox, BRUSKO_PAGE_TEXT(AboutBoxName), BRUSKO_PAGE_TEXT(texts::AboutCaption), 0, 0,
-              outer.width, outer.height, Zoomed(frame_.border, zoom_),
-              Zoomed(frame_.caption, zoom_), 0, zoom_, -1);
+              outer.width, outer.height, Zoomed(PageFrame.border, zoom_),
+              Zoomed(PageFrame.caption, zoom_), 0, zoom_, -1);
   AddElements(AboutBox, AboutBoxElements, zoom_);
 }
 
@@ -176,9 +167,7 @@ Box WebFrontEnd::MainWindowFrame() const {
 }
 
 Size WebFrontEnd::AboutBoxFrameSize() const {
-  return Zoomed(Size{AboutBoxClientSize.width + 2 * frame_.border,
-                     AboutBoxClientSize.height + 2 * frame_.border + frame_.caption},
-                zoom_);
+  return Zoomed(OuterSize(AboutBoxClientSize, {PageFrame.border, PageFrame.caption, 0}), zoom_);
 }
 
 void WebFrontEnd::ShowAboutBox(Point place) {
@@ -191,15 +180,12 @@ void WebFrontEnd::CloseMainWindow() {
 }
 
 void WebFrontEnd::ShowPainted(Box image1, Box image2) {
-  for (const ElementDesign& element : MainWindowElements(layout_)) {
-    if (element.kind != ElementKind::Canvas) {
+  for (const ElementDesign& element : MainWindowElements) {
+    const Box painted = element.image == ImageId::Image1 ? image1 : image2;
+    if (element.kind != ElementKind::Canvas || painted.Empty()) {
       continue;
     }
-    const Box painted = element.name == "Image2" ? image2 : image1;
-    if (painted.Empty()) {
-      continue;
-    }
-    const Surface& surface = core_->SurfaceOf(element);
+    const Surface& surface = core_->SurfaceOf(element.image);
     page_show(BRUSKO_PAGE_TEXT(element.name), surface.Bits(), surface.Width(), painted.left,
               painted.top, painted.width, painted.height);
   }

@@ -54,19 +54,10 @@ class WebFrontEnd final : public FrontEnd {
   void ShowPainted(Box image1, Box image2) override;
 
  private:
-  // A window frame's border and caption heights, in designed pixels.
-  struct Frame {
-    int border = 0;
-    int caption = 0;
-  };
-  static Frame FrameOf(const MainWindowLayout& layout);
-
   void BuildMenuBar() const;
   void BuildMainWindow() const;
   void BuildAboutBox() const;
 
-  MainWindowLayout layout_;
-  Frame frame_;
   // The page's viewport.
   Size room_;
   int zoom_ = 1;

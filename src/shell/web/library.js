@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
   },
   page_element: function (window, name, nameLength, kind, kindLength, parent, parentLength,
                           left, top, width, height, text, textLength, family, familyLength,
-                          fontPixels, bold, centred, wordWrap, autoSize) {
+                          fontPixels, bold, centred, wordWrap) {
     Module['page'].element(window, {
       name: UTF8ToString(name, nameLength),
       kind: UTF8ToString(kind, kindLength),
@@ -29,12 +29,15 @@ mergeInto(LibraryManager.library, {
       text: UTF8ToString(text, textLength),
       family: UTF8ToString(family, familyLength),
       fontPixels: fontPixels, bold: bold !== 0, centred: centred !== 0,
-      wordWrap: wordWrap !== 0, autoSize: autoSize !== 0,
+      wordWrap: wordWrap !== 0,
     });
   },
-  page_text_width: function (text, textLength, family, familyLength, pixels, bold) {
-    return Module['page'].textWidth(UTF8ToString(text, textLength),
-                                    UTF8ToString(family, familyLength), pixels, bold !== 0);
+  page_text_extent: function (text, textLength, family, familyLength, pixels, bold, extent) {
+    const [width, height] = Module['page'].textExtent(UTF8ToString(text, textLength),
+                                                      UTF8ToString(family, familyLength), pixels,
+                                                      bold !== 0);
+    HEAP32[extent >> 2] = width;
+    HEAP32[(extent >> 2) + 1] = height;
   },
   page_stroke: function (window, element, elementLength, left, top, width, height, color) {
     Module['page'].stroke(window, UTF8ToString(element, elementLength), left, top, width, height,

@@ -354,11 +354,7 @@
       }
       node.classList.add(e.kind);
       node.dataset.name = e.name;
-      if (e.autoSize) {
-        place(node, e.left, e.top);
-      } else {
-        place(node, e.left, e.top, e.width, e.height);
-      }
+      place(node, e.left, e.top, e.width, e.height);
       if (e.text !== '') {
         node.textContent = e.text;
       }
@@ -372,9 +368,12 @@
       w.elements.set(e.name, { node });
     },
 
-    textWidth(text, family, pixels, bold) {
+    // A label's one line is as high as the style sheet's line height makes it.
+    textExtent(text, family, pixels, bold) {
       measure.font = fontOf(family, pixels, bold);
-      return Math.ceil(measure.measureText(text).width * ratio);
+      const style = getComputedStyle(document.documentElement);
+      const lineHeight = Number(style.getPropertyValue('--label-line-height'));
+      return [Math.ceil(measure.measureText(text).width * ratio), Math.ceil(pixels * lineHeight)];
     },
 
     stroke(index, name, left, top, width, height, color) {

@@ -1,4 +1,5 @@
-// The Windows virtual-key codes of the keys the game answers to.
+// The Windows virtual-key codes of the keys the game answers to, which browsers report as
+// their keyCode too.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The zoom rule, and the surfaces' pixels, the places and the bevels at a zoom.
-#include "shell/Zoom.h"
+// Writes a surface's pixels as whole blocks, four at a time at the zoom most screens take.
+#include "shell/windows/SurfaceBlocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,11 +33,6 @@ Surface::Pixel* WriteEachTwice(const Surface::Pixel* in, int count, Surface::Pix
 }
 
 }  // namespace
-
-int ZoomForDpi(int dpi) {
-  const int zoom = (dpi + DesignedDpi / 2) / DesignedDpi;
-  return zoom < 1 ? 1 : zoom;
-}
 
 Box SurfacePixelsUnder(Box area, Box place, int zoom, Size surface) {
   // Partly covered pixels count whole; the division rounds toward zero, so what lies before
@@ -73,53 +68,6 @@ PixelRows ZoomedPixels(const Surface& surface, Box area, int zoom,
     }
   }
   return {scratch.data(), rowLength, 0};
-}
-
-MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
-                                   std::optional<std::string_view> menuHeightValue,
-                                   int systemMenuBarHeight) {
-  const auto layoutAt = [&](int zoom) {
-    return LayOutMainWindow(
-        ReadMenuHeight(menuHeightValue, (systemMenuBarHeight + zoom - 1) / zoom));
-  };
-  const auto outerAt = [&](int zoom) { return Zoomed(layoutAt(zoom).Outer, zoom); };
-  MainWindowOnScreen window;
-  window.zoom = FittingZoom(ZoomForDpi(dpi), {workArea.width, workArea.height}, outerAt);
-  window.layout = layoutAt(window.zoom);
-  const Size outer = outerAt(window.zoom);
-  const Point place = PlaceOnScreen(Zoomed(MainWindowScreenPlace, window.zoom), outer, workArea);
-  window.frame = {place.x, place.y, outer.width, outer.height};
-  return window;
-}
-
-BevelStrokes ZoomedPanelBevels(Size designedPanel, BevelCut outer, BevelCut inner, int zoom) {
-  BevelStrokes strokes = PanelBevels(designedPanel, outer, inner);
-  for (std::size_t i = 0; i < strokes.count; ++i) {
-    strokes.strokes[i].box = Zoomed(strokes.strokes[i].box, zoom);
-  }
-  return strokes;
-}
-
-std::array<BevelStroke, 2> ZoomedEtchedLine(Size designedBox, int zoom) {
-  std::array<BevelStroke, 2> strokes = EtchedLine(designedBox);
-  for (BevelStroke& stroke : strokes) {
-    stroke.box = Zoomed(stroke.box, zoom);
-  }
-  return strokes;
-}
-
-BevelStrokes ZoomedStrokes(const ElementDesign& element, int zoom) {
-  const Size size{element.box.width, element.box.height};
-  if (element.kind == ElementKind::Panel) {
-    return ZoomedPanelBevels(size, element.outerBevel, element.innerBevel, zoom);
-  }
-  BevelStrokes strokes;
-  if (element.kind == ElementKind::EtchedLine) {
-    for (const BevelStroke& stroke : ZoomedEtchedLine(size, zoom)) {
-      strokes.strokes[strokes.count++] = stroke;
-    }
-  }
-  return strokes;
 }
 
 }  // namespace brusko

@@ -1,5 +1,5 @@
 // Maps the virtual-key codes of WM_KEYDOWN onto the game's keys.
-#include "shell/VirtualKeys.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
 
