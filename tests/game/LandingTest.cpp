@@ -1,6 +1,7 @@
 // Landing: full rows, score, speed, the end of a game and the start of a new one.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -326,7 +327,7 @@ TEST_P(StartFromTest, PaintsAndShowsThePositionAndRunsUnlessItIsOver) {
   position.NextColor = FigureColors[7];
   position.Score = c.score;
 
-  game.StartFrom(position);
+  ASSERT_EQ(game.StartFrom(position), std::nullopt);
 
   EXPECT_EQ(game.State(), position);
   EXPECT_EQ(game.IsGameOver(), c.over);
