@@ -656,6 +656,19 @@ TEST_F(MainWindowCoreTest, GameOverBoxOpensOverTheLastLanding) {
   EXPECT_EQ(frontEnd_.paintsShown, shown + 1) << "shown again after the box";
 }
 
+TEST_F(MainWindowCoreTest, ARefusedPositionChangesAndShowsNothing) {
+  core_.FormKeyDown(Key::Pause);  // taking a position would clear the notice and run again
+  GameState position = State();
+  position.PosY = FieldBottomRow;  // the T's lower row below the floor
+  const Snapshot before = Take();
+
+  const std::optional<std::string> fault = core_.StartFrom(position);
+
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(fault->find("PosY 20"), std::string::npos) << *fault;
+  ExpectUnchangedSince(before);
+}
+
 // ---- Boxes that stay open until the front end says they closed ----
 
 const char* CommandName(Command command) {
