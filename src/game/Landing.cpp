@@ -86,9 +86,9 @@ std::optional<std::string> FigureFault(std::string_view prefix, int shape, int r
   return std::nullopt;
 }
 
-// Whatever in a position would make the game read outside its tables or its field, or
-// overflow the score; the falling figure's cells are known to be the table's when its place
-// is judged, so it has at least one block.
+// The first thing in a position that the game cannot play from: a value outside its tables,
+// a block outside its field, a score that would overflow. The falling figure's cells are
+// known to be the table's by the time its place is judged, so it has at least one block.
 std::optional<std::string> FaultIn(const GameState& position) {
   for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
     for (int col = 1; col <= FieldColumns; ++col) {
