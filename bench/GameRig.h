@@ -3,6 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "game/Game.h"
 #include "support/TestDisplay.h"
@@ -26,6 +30,15 @@ struct GameRig {
   Surface& well = display.Image1();
 };
 
+// Starts the game from the position. A benchmark's positions are fixed, so one refused is
+// the benchmark's own fault, and the run stops with what was wrong.
+inline void StartFromFixed(Game& game, const GameState& position) {
+  if (const std::optional<std::string> fault = game.StartFrom(position)) {
+    std::fprintf(stderr, "position refused: %s\n", fault->c_str());
+    std::abort();
+  }
+}
+
 // Starts the game again with a figure of the shape, first orientation, at (posX, posY);
 // the well is painted afresh.
 inline void PlaceFigure(Game& game, int shape, int posX, int posY) {
@@ -36,7 +49,7 @@ inline void PlaceFigure(Game& game, int shape, int posX, int posY) {
   position.CurColor = clRed;
   position.PosX = posX;
   position.PosY = posY;
-  game.StartFrom(position);
+  StartFromFixed(game, position);
 }
 
 // Runs act on a copy of the game, so that every run starts from the same state without
@@ -71,7 +84,7 @@ inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
   GameState position = t.game.State();
   position.Field = worst;
   position.Score = 0;
-  t.game.StartFrom(position);
+  StartFromFixed(t.game, position);
   t.well.TakeDamage();
 }
 

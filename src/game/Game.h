@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "game/Display.h"
 #include "game/Field.h"
@@ -10,20 +12,22 @@
 
 namespace brusko {
 
+// The defaults are a position Game::StartFrom takes: the first shape just come in over an
+// empty well, as a game that has not started holds it.
 struct GameState {
   FieldMatrix Field;
   // The falling figure; box cell (i, j) lies on row PosY + i − 1, column PosX + j − 1.
   int CurShape = 1;
   int CurRotation = 1;
-  TFigureCells CurCells{};
-  TColor CurColor = 0;
-  int PosX = 0;
-  int PosY = 0;
+  TFigureCells CurCells = Figures(1, 1);
+  TColor CurColor = FigureColors[0];
+  int PosX = 4;
+  int PosY = -1;
   // The figure shown in the preview.
   int NextShape = 1;
   int NextRotation = 1;
-  TFigureCells NextCells{};
-  TColor NextColor = 0;
+  TFigureCells NextCells = Figures(1, 1);
+  TColor NextColor = FigureColors[0];
   std::int32_t Score = 0;
 
   friend bool operator==(const GameState&, const GameState&) = default;
@@ -66,7 +70,16 @@ class Game {
   // painted from them, the score and its speed level shown, no pause notice, and Timer1
   // enabled unless the position is already over. The random source is neither seeded nor
   // drawn from, so the figures that follow come from wherever it stands.
-  void StartFrom(const GameState& position);
+  //
+  // A position the game cannot play from is refused and changes nothing: not the state,
+  // the surfaces, the labels nor the timer. That is a cell neither empty nor a figure
+  // colour; a shape, orientation or colour outside the tables; figure cells other than the
+  // table's for their shape and orientation; a falling figure reaching outside the field;
+  // or a score below 0 or too near the top of its type for a landing to add to. Returns
+  // what is wrong, naming the member and its allowed range, or nothing once the position
+  // is taken. Blocks under the falling figure and full rows are taken: a finished game's
+  // last figure lies in the field, and a full row goes at the next landing.
+  [[nodiscard]] std::optional<std::string> StartFrom(const GameState& position);
 
   const GameState& State() const { return state_; }
 

@@ -1,8 +1,11 @@
 // Landing a figure, clearing full rows, score, speed, the end of a game and a new one.
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/Game.h"
 #include "game/Texts.h"
@@ -28,6 +31,111 @@ std::optional<std::uint8_t> SpeedLevelFor(std::int32_t score) {
     if (score >= threshold.score) {
       return threshold.level;
     }
+  }
+  return std::nullopt;
+}
+
+// The most one landing scores: every row of the well full at once. A score above the
+// highest start would overflow at that landing.
+constexpr std::int32_t MostPointsPerLanding = FieldBottomRow * PointsPerRow;
+constexpr std::int32_t HighestStartScore =
+    std::numeric_limits<std::int32_t>::max() - MostPointsPerLanding;
+
+std::string Range(int low, int high) {
+  return "(" + std::to_string(low) + ".." + std::to_string(high) + ")";
+}
+
+// A colour as it is laid out, 0x00BBGGRR, so a stray bit shows where it lies.
+std::string ColorText(TColor color) {
+  constexpr std::string_view Digits = "0123456789ABCDEF";
+  const auto bits = static_cast<std::uint32_t>(color);
+  std::string text = "0x";
+  for (int shift = 28; shift >= 0; shift -= 4) {
+    text += Digits[(bits >> shift) & 0xFu];
+  }
+  return text;
+}
+
+bool IsFigureColor(TColor color) {
+  return std::find(FigureColors.begin(), FigureColors.end(), color) != FigureColors.end();
+}
+
+std::string FigureColorsText() {
+  return "one of the " + std::to_string(ColorCount) + " figure colours (FigureColors)";
+}
+
+// The falling or the next figure, its members named with prefix "Cur" or "Next". The
+// shape and orientation come first: the cells are looked up by them.
+std::optional<std::string> FigureFault(std::string_view prefix, int shape, int rotation,
+                                       const TFigureCells& cells, TColor color) {
+  const std::string name(prefix);
+  if (shape < 1 || shape > ShapeCount) {
+    return name + "Shape " + std::to_string(shape) + " is not a shape " + Range(1, ShapeCount);
+  }
+  if (rotation < 1 || rotation > RotationCount) {
+    return name + "Rotation " + std::to_string(rotation) + " is not an orientation " +
+           Range(1, RotationCount);
+  }
+  if (cells != Figures(shape, rotation)) {
+    return name + "Cells are not the table's cells of shape " + std::to_string(shape) +
+           " in orientation " + std::to_string(rotation);
+  }
+  if (!IsFigureColor(color)) {
+    return name + "Color " + ColorText(color) + " is not " + FigureColorsText();
+  }
+  return std::nullopt;
+}
+
+// The first thing in a position that the game cannot play from: a value outside its tables,
+// a block outside its field, a score that would overflow. The falling figure's cells are
+// known to be the table's by the time its place is judged, so it has at least one block.
+std::optional<std::string> FaultIn(const GameState& position) {
+  for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
+    for (int col = 1; col <= FieldColumns; ++col) {
+      const TColor cell = position.Field.At(row, col);
+      if (cell != 0 && !IsFigureColor(cell)) {
+        return "Field row " + std::to_string(row) + ", column " + std::to_string(col) + " holds " +
+               ColorText(cell) + ", neither empty (0) nor " + FigureColorsText();
+      }
+    }
+  }
+  if (std::optional<std::string> fault = FigureFault("Cur", position.CurShape, position.CurRotation,
+                                                     position.CurCells, position.CurColor)) {
+    return fault;
+  }
+  // The places the figure's box may take, from its outermost blocks; PosX and PosY are only
+  // compared, so no value of theirs can overflow here.
+  int top = 4;
+  int bottom = 1;
+  int left = 4;
+  int right = 1;
+  ForEachBlock(position.CurCells, [&](int i, int j) {
+    top = std::min(top, i);
+    bottom = std::max(bottom, i);
+    left = std::min(left, j);
+    right = std::max(right, j);
+  });
+  const int lowestX = 2 - left;
+  const int highestX = FieldColumns + 1 - right;
+  if (position.PosX < lowestX || position.PosX > highestX) {
+    return "PosX " + std::to_string(position.PosX) + " puts a block outside columns " +
+           Range(1, FieldColumns) + "; this figure takes PosX " + Range(lowestX, highestX);
+  }
+  const int lowestY = FieldTopRow + 1 - top;
+  const int highestY = FieldBottomRow + 1 - bottom;
+  if (position.PosY < lowestY || position.PosY > highestY) {
+    return "PosY " + std::to_string(position.PosY) + " puts a block outside rows " +
+           Range(FieldTopRow, FieldBottomRow) + "; this figure takes PosY " +
+           Range(lowestY, highestY);
+  }
+  if (std::optional<std::string> fault =
+          FigureFault("Next", position.NextShape, position.NextRotation, position.NextCells,
+                      position.NextColor)) {
+    return fault;
+  }
+  if (position.Score < 0 || position.Score > HighestStartScore) {
+    return "Score " + std::to_string(position.Score) + " is out of range " +
+           Range(0, HighestStartScore);
   }
   return std::nullopt;
 }
@@ -134,7 +242,10 @@ void Game::NewGame() {
   display_.SetTimerEnabled(true);
 }
 
-void Game::StartFrom(const GameState& position) {
+std::optional<std::string> Game::StartFrom(const GameState& position) {
+  if (std::optional<std::string> fault = FaultIn(position)) {
+    return fault;
+  }
   state_ = position;
   Surface& well = display_.Image1();
   ClearSurface(well);
@@ -154,6 +265,7 @@ void Game::StartFrom(const GameState& position) {
   SetSpeed(SpeedLevelFor(state_.Score).value_or(1));
   display_.SetLabelText(LabelId::Label3, "");
   display_.SetTimerEnabled(!over);
+  return std::nullopt;
 }
 
 void Game::ShowScore() {

@@ -35,10 +35,13 @@ void MainWindowCore::NewGame() {
   ShowPaintedChanges();
 }
 
-void MainWindowCore::StartFrom(const GameState& position) {
+std::optional<std::string> MainWindowCore::StartFrom(const GameState& position) {
   const Handling handling(*this);
-  game_.StartFrom(position);
-  ShowPaintedChanges();
+  std::optional<std::string> fault = game_.StartFrom(position);
+  if (!fault) {
+    ShowPaintedChanges();
+  }
+  return fault;
 }
 
 void MainWindowCore::Timer1Timer() {

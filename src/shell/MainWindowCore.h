@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/Display.h"
 #include "game/Game.h"
@@ -39,8 +40,9 @@ class MainWindowCore final {
   MainWindowCore& operator=(const MainWindowCore&) = delete;
 
   void NewGame();
-  // Starts the game from a given position instead (see Game::StartFrom).
-  void StartFrom(const GameState& position);
+  // Starts the game from a given position instead (see Game::StartFrom), or refuses it
+  // with what is wrong, and then shows nothing.
+  [[nodiscard]] std::optional<std::string> StartFrom(const GameState& position);
 
   void Timer1Timer();
   void FormKeyDown(Key key);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,7 @@ class GameTest : public ::testing::Test {
   }
 
   // Starts the game there; the well then shows the field and the falling figure.
-  void StartFrom(const GameState& position) { game_.StartFrom(position); }
+  void StartFrom(const GameState& position) { ASSERT_EQ(game_.StartFrom(position), std::nullopt); }
   void StartFrom(const FieldMatrix& field, const Figure& figure) { StartFrom(With(field, figure)); }
 
   Surface& Well() { return display_.Image1(); }

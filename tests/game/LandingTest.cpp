@@ -1,6 +1,10 @@
 // Landing: full rows, score, speed, the end of a game and the start of a new one.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -304,14 +308,8 @@ void PrintTo(const StartCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class StartFromTest : public ::testing::TestWithParam<StartCase> {};
-
-TEST_P(StartFromTest, PaintsAndShowsThePositionAndRunsUnlessItIsOver) {
-  const StartCase& c = GetParam();
-  TestDisplay display{clBlack};  // so that every pixel left unpainted shows
-  display.SetLabelText(LabelId::Label3, "Пауза!");
-  RecordingRandom random;
-  Game game{display, random};
+// The position a case starts from, with a next figure of its own.
+GameState PositionOf(const StartCase& c) {
   GameState position;
   position.Field = MakeField(c.field);
   position.CurShape = c.figure.shape;
@@ -325,8 +323,29 @@ TEST_P(StartFromTest, PaintsAndShowsThePositionAndRunsUnlessItIsOver) {
   position.NextCells = Figures(9, 3);
   position.NextColor = FigureColors[7];
   position.Score = c.score;
+  return position;
+}
 
-  game.StartFrom(position);
+// The falling figure's blocks are box rows 1..2, box columns 1..3: it takes PosX 1..8 and
+// PosY −3..19.
+const StartCase RunningAtLevelThree{"RunningAtLevelThree",
+                                    {{18, "ab.....e.f"}, {19, "ghi.jkl.ab"}, {20, "cdefg.hijk"}},
+                                    {6, 2, 3, 8, FigureColors[4]},
+                                    1230,
+                                    false,
+                                    "Скорость: 3"};
+
+class StartFromTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartFromTest, PaintsAndShowsThePositionAndRunsUnlessItIsOver) {
+  const StartCase& c = GetParam();
+  TestDisplay display{clBlack};  // so that every pixel left unpainted shows
+  display.SetLabelText(LabelId::Label3, "Пауза!");
+  RecordingRandom random;
+  Game game{display, random};
+  const GameState position = PositionOf(c);
+
+  ASSERT_EQ(game.StartFrom(position), std::nullopt);
 
   EXPECT_EQ(game.State(), position);
   EXPECT_EQ(game.IsGameOver(), c.over);
@@ -345,12 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, StartFromTest,
     ::testing::Values(
         StartCase{"EmptyWell", {}, {3, 1, 4, -1, FigureColors[2]}, 0, false, "Скорость: 1"},
-        StartCase{"RunningAtLevelThree",
-                  {{18, "ab.....e.f"}, {19, "ghi.jkl.ab"}, {20, "cdefg.hijk"}},
-                  {6, 2, 3, 8, FigureColors[4]},
-                  1230,
-                  false,
-                  "Скорость: 3"},
+        RunningAtLevelThree,
         StartCase{"Over",
                   {{-1, "....a....."}, {0, "...aaa...."}, {1, "b.bbbbbbbb"}, {2, "cccccc.ccc"}},
                   {3, 3, 4, -2, FigureColors[0]},
@@ -358,6 +372,107 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "Скорость: 1"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// One fault in an otherwise good position; the error names the member with its value, and
+// the allowed range.
+struct RefusedCase {
+  const char* name;
+  void (*spoil)(GameState&);
+  const char* member;
+  const char* range;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusedPositionTest : public GameTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedPositionTest, NamesTheFaultAndChangesNothing) {
+  const RefusedCase& c = GetParam();
+  const GameState good = PositionOf(RunningAtLevelThree);
+  StartFrom(good);
+  // Paused, so that taking the position would show: it clears the notice and runs the timer.
+  display_.SetLabelText(LabelId::Label3, "Пауза!");
+  display_.SetTimerEnabled(false);
+  Well().TakeDamage();
+  Preview().TakeDamage();
+  const Surface well = Well();
+  const Surface preview = Preview();
+  const std::array<std::string, 3> labels = display_.labels;
+  const int countdowns = display_.countdowns;
+  GameState position = good;
+  c.spoil(position);
+
+  const std::optional<std::string> fault = game_.StartFrom(position);
+
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(fault->find(c.member), std::string::npos) << *fault;
+  EXPECT_NE(fault->find(c.range), std::string::npos) << *fault;
+  EXPECT_EQ(game_.State(), good);
+  EXPECT_TRUE(SameSurface(Well(), well));
+  EXPECT_TRUE(SameSurface(Preview(), preview));
+  EXPECT_TRUE(Well().TakeDamage().Empty());
+  EXPECT_TRUE(Preview().TakeDamage().Empty());
+  EXPECT_EQ(display_.labels, labels);
+  EXPECT_FALSE(display_.timerEnabled);
+  EXPECT_EQ(display_.timerInterval, DropInterval(3));
+  EXPECT_EQ(display_.countdowns, countdowns);
+  EXPECT_TRUE(display_.messages.empty());
+}
+
+constexpr TColor NotAFigureColor = clWhite;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedPositionTest,
+    ::testing::Values(
+        RefusedCase{"FieldCellNotAColour",
+                    [](GameState& p) { p.Field.At(FieldTopRow, FieldColumns) = NotAFigureColor; },
+                    "Field row -3, column 10 holds 0x00FFFFFF", "empty (0) nor one of the 12"},
+        RefusedCase{"CurShape0", [](GameState& p) { p.CurShape = 0; }, "CurShape 0", "(1..11)"},
+        RefusedCase{"CurShape12", [](GameState& p) { p.CurShape = 12; }, "CurShape 12", "(1..11)"},
+        RefusedCase{"NextShape12", [](GameState& p) { p.NextShape = 12; }, "NextShape 12",
+                    "(1..11)"},
+        RefusedCase{"CurRotation0", [](GameState& p) { p.CurRotation = 0; }, "CurRotation 0",
+                    "(1..4)"},
+        RefusedCase{"NextRotation5", [](GameState& p) { p.NextRotation = 5; }, "NextRotation 5",
+                    "(1..4)"},
+        RefusedCase{"CurCellsOfAnotherOrientation",
+                    [](GameState& p) { p.CurCells = Figures(6, 3); }, "CurCells",
+                    "shape 6 in orientation 2"},
+        RefusedCase{"NextCellsWithABlockMore", [](GameState& p) { p.NextCells[3][3] = 1; },
+                    "NextCells", "shape 9 in orientation 3"},
+        RefusedCase{"CurColorNotInTheTable", [](GameState& p) { p.CurColor = NotAFigureColor; },
+                    "CurColor 0x00FFFFFF", "one of the 12 figure colours"},
+        RefusedCase{"NextColorEmpty", [](GameState& p) { p.NextColor = 0; }, "NextColor 0x00000000",
+                    "one of the 12 figure colours"},
+        RefusedCase{"PastTheLeftWall", [](GameState& p) { p.PosX = 0; }, "PosX 0", "PosX (1..8)"},
+        RefusedCase{"PastTheRightWall", [](GameState& p) { p.PosX = 9; }, "PosX 9", "PosX (1..8)"},
+        RefusedCase{"AboveTheHiddenRows", [](GameState& p) { p.PosY = -4; }, "PosY -4",
+                    "PosY (-3..19)"},
+        RefusedCase{"BelowTheFloor", [](GameState& p) { p.PosY = 20; }, "PosY 20", "PosY (-3..19)"},
+        // Compared, never added to: the sanitizer sees no overflow.
+        RefusedCase{"FarBelowTheFloor",
+                    [](GameState& p) { p.PosY = std::numeric_limits<int>::max(); },
+                    "PosY 2147483647", "PosY (-3..19)"},
+        RefusedCase{"NegativeScore", [](GameState& p) { p.Score = -10; }, "Score -10",
+                    "(0..2147483447)"},
+        RefusedCase{"ScoreWithoutRoomForALanding", [](GameState& p) { p.Score = 2147483448; },
+                    "Score 2147483448", "(0..2147483447)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+using StartScoreTest = GameTest;
+
+// The highest score taken leaves room for the most one landing can add: all twenty rows.
+TEST_F(StartScoreTest, TheHighestTakenStillCountsAWellOfFullRows) {
+  GameState position = With(MakeField(AllRowsFull()));
+  position.Score = 2147483447;
+  StartFrom(position);
+
+  game_.ClearFullLines();
+
+  EXPECT_EQ(game_.State().Score, std::numeric_limits<std::int32_t>::max());
+}
 
 }  // namespace
 }  // namespace brusko::testing

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -272,7 +273,7 @@ TEST_P(ClearFullLinesLockstep, LeavesTheFieldTheWellAndTheDamageOfTheReference) 
     }
   }
   // The well as play would have painted it; the falling figure is still out of sight.
-  game.StartFrom(position);
+  ASSERT_EQ(game.StartFrom(position), std::nullopt);
   Surface& well = display.Image1();
   well.TakeDamage();
   FieldMatrix referenceField = position.Field;

@@ -71,7 +71,7 @@ const char* KeyName(Key key) {
 constexpr int FirstShape = 3;   // the T: .X.. / XXX.
 constexpr int SecondShape = 5;  // the square: XX.. / XX..
 constexpr TColor FirstColor = FigureColors[0];
-constexpr TColor BlockColor = clWhite;
+constexpr TColor BlockColor = FigureColors[ColorCount - 1];
 
 // What a key or command could change, to prove that it changed nothing.
 struct Snapshot {
@@ -108,7 +108,7 @@ class MainWindowCoreTest : public ::testing::Test {
     GameState position = State();
     position.PosX = posX;
     position.PosY = posY;
-    core_.StartFrom(position);
+    ASSERT_EQ(core_.StartFrom(position), std::nullopt);
   }
 
   // The same with resting blocks added, as (row, column).
@@ -117,7 +117,7 @@ class MainWindowCoreTest : public ::testing::Test {
     for (const auto& [row, col] : blocks) {
       position.Field.At(row, col) = BlockColor;
     }
-    core_.StartFrom(position);
+    ASSERT_EQ(core_.StartFrom(position), std::nullopt);
   }
   void AddBlock(int row, int col) { AddBlocks({{row, col}}); }
 
@@ -145,7 +145,7 @@ class MainWindowCoreTest : public ::testing::Test {
     position.CurCells = Figures(4, 2);
     position.PosX = 0;
     position.PosY = 0;
-    core_.StartFrom(position);
+    ASSERT_EQ(core_.StartFrom(position), std::nullopt);
   }
 
   // The game ends on the next tick, and "Game Over!" opens.
@@ -654,6 +654,19 @@ TEST_F(MainWindowCoreTest, GameOverBoxOpensOverTheLastLanding) {
   EXPECT_TRUE(core_.CurrentGame().IsGameOver());
   EXPECT_FALSE(TimerEnabled());
   EXPECT_EQ(frontEnd_.paintsShown, shown + 1) << "shown again after the box";
+}
+
+TEST_F(MainWindowCoreTest, ARefusedPositionChangesAndShowsNothing) {
+  core_.FormKeyDown(Key::Pause);  // taking a position would clear the notice and run again
+  GameState position = State();
+  position.PosY = FieldBottomRow;  // the T's lower row below the floor
+  const Snapshot before = Take();
+
+  const std::optional<std::string> fault = core_.StartFrom(position);
+
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(fault->find("PosY 20"), std::string::npos) << *fault;
+  ExpectUnchangedSince(before);
 }
 
 // ---- Boxes that stay open until the front end says they closed ----
