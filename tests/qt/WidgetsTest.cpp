@@ -158,7 +158,8 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
                         {.name = "Image2",
                          .kind = ElementKind::Canvas,
                          .parent = "Window",
-                         .box = {0, 0, PreviewSize, PreviewSize}},
+                         .box = {0, 0, PreviewSize, PreviewSize},
+                         .image = ImageId::Image2},
                         &core);
 
   const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
