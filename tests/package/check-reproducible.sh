@@ -43,8 +43,8 @@ if [ "$windows" = 1 ]; then
     export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
     build_windows "$source_dir" "$work/windows-b/another/folder/brusko"
   )
-  same "$work/windows-a/brusko/build/brusko.exe" \
-    "$work/windows-b/another/folder/brusko/build/brusko.exe"
+  same "$work/windows-a/brusko/dist/brusko.exe" \
+    "$work/windows-b/another/folder/brusko/dist/brusko.exe"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -20,12 +20,10 @@ build_packages() {
   (cd "$tree" && quiet dpkg-buildpackage -us -uc -J2)
 }
 
-# build_windows SOURCE-DIR TREE: the release .exe, as TREE/build/brusko.exe.
+# build_windows SOURCE-DIR TREE: the release .exe, as TREE/dist/brusko.exe, by the same
+# script a release uses.
 build_windows() {
   local source_dir=$1 tree=$2
   quiet "$source_dir/scripts/export-source" "$tree"
-  quiet cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/mingw-w64-i686.cmake"
-  quiet cmake --build "$tree/build" --target brusko --parallel 2
-  cp "$tree/build/src/shell/win32/brusko.exe" "$tree/build/brusko.exe"
+  quiet "$tree/scripts/build-windows"
 }
