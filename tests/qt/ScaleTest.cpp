@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "GameWindow.h"
-#include "ModalWatcher.h"
 #include "shell/qt/Program.h"
 
 namespace brusko {
@@ -166,23 +165,18 @@ void ScaleTest::textsScaledAndWhole() {
 }
 
 void ScaleTest::aboutTitleInsideItsBevel() {
-  QWidget& form = TopLevel("Form1");
-  QImage shot;
-  QSize panel;
-  int buttonInk = 0;
-  testing::ModalWatcher watcher([&](QWidget* modal) {
-    if (QTest::qWaitForWindowExposed(modal)) {
-      QTest::qWait(200);
-      const QWidget& panel2 = *modal->findChild<QWidget*>(QStringLiteral("Panel2"));
-      shot = OnScreen(panel2);
-      shot.save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1-about.png")
-                    .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE")));
-      panel = panel2.size();
-      buttonInk = InkHeight(OnScreen(*modal->findChild<QWidget*>(QStringLiteral("Button1"))));
-    }
-    modal->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-  });
-  form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  TopLevel("Form1").findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  QWidget& about = TopLevel("Form2");
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QTest::qWait(200);
+  const QWidget& panel2 = *about.findChild<QWidget*>(QStringLiteral("Panel2"));
+  const QImage shot = OnScreen(panel2);
+  shot.save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1-about.png")
+                .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE")));
+  const QSize panel = panel2.size();
+  auto* button1 = about.findChild<QPushButton*>(QStringLiteral("Button1"));
+  const int buttonInk = InkHeight(OnScreen(*button1));
+  button1->click();
   QCOMPARE(shot.size(), panel * zoom_);
   // "ОК" is 9 pixels tall at 96 DPI.
   QVERIFY2(std::abs(buttonInk - 9 * zoom_) <= 2, qPrintable(QString::number(buttonInk)));

@@ -1,5 +1,5 @@
 // Builds the windows' elements from their tables, paints the bevels, the etched line and the
-// surfaces, runs the modal boxes, and finds the keys and the fonts.
+// surfaces, opens the modal boxes, and finds the keys and the fonts.
 #include "shell/qt/Widgets.h"
 
 #include <QApplication>
@@ -160,13 +160,17 @@ void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
   }
 }
 
-int RunModal(QDialog& box) {
+void OpenModal(QDialog& box, std::function<void(int result)> closed) {
   const QPointer<QWidget> active = QApplication::activeWindow();
-  const int result = box.exec();
-  if (active != nullptr && active->isVisible()) {
-    active->activateWindow();
-  }
-  return result;
+  const auto handBack = [active, closed = std::move(closed)](int result) {
+    if (active != nullptr && active->isVisible()) {
+      active->activateWindow();
+    }
+    closed(result);
+  };
+  QObject::connect(&box, &QDialog::finished, &box, handBack, Qt::SingleShotConnection);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
 }
 
 }  // namespace brusko

@@ -1,8 +1,9 @@
 // What the Qt windows share: the builder that makes a window's elements from its table, the
-// modal run of a box, and the game's keys and the designed fonts as Qt sees them.
+// opening of a modal box, and the game's keys and the designed fonts as Qt sees them.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <span>
 
 #include "shell/Design.h"
@@ -27,9 +28,10 @@ QFont FontOf(const FontDesign& design);
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core = nullptr);
 
-// Runs a modal box and then hands the activation back to the window that had it. Window
-// managers usually do this themselves, but not all of them, and without one nobody does:
-// the main window would then miss the keys that follow a message box.
-int RunModal(QDialog& box);
+// Opens box application-modal and returns at once. When it closes, the event loop hands the
+// activation back to the window that had it and then calls closed with the box's result.
+// Window managers usually hand it back themselves, but not all of them, and without one
+// nobody does: the main window would then miss the keys that follow a message box.
+void OpenModal(QDialog& box, std::function<void(int result)> closed);
 
 }  // namespace brusko
