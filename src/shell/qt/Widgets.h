@@ -21,10 +21,10 @@ Key KeyFromQt(int qtKey);
 void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
 
-// The elements of a window's table at their places, each named as in the table; those whose
-// parent is the window itself go into client. Panels and the etched line are painted with
-// their designed bevels, and a Canvas shows core's surface of its name one to one, without
-// copying a pixel; core must outlive the window.
+// The elements of a window's table where the placement rule puts them, each named as in the
+// table and nested in its parent; those whose parent is the window itself go into client.
+// Panels and the etched line are painted with their bevel strokes, and a Canvas shows core's
+// surface of its image one to one, without copying a pixel; core must outlive the window.
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core = nullptr);
 
