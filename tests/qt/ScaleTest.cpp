@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "GameWindow.h"
+#include "shell/Layout.h"
 #include "shell/qt/Program.h"
 
 namespace brusko {
@@ -99,6 +100,7 @@ class ScaleTest : public QObject {
 
  private slots:
   void initTestCase();
+  void clientAreaIsTheDesignTimesTheZoom();
   void mainWindowInWholeBlocks();
   void textsScaledAndWhole();
   void aboutTitleInsideItsBevel();
@@ -119,6 +121,18 @@ void ScaleTest::initTestCase() {
   // A figure dropped into the well, so the well holds cells as well as its background.
   QTest::keyClick(&form, Qt::Key_Space);
   QTest::qWait(200);
+}
+
+void ScaleTest::clientAreaIsTheDesignTimesTheZoom() {
+  const QWidget& form = TopLevel("Form1");
+  const QSize designed(MainWindowClientSize.width, MainWindowClientSize.height);
+  // The main window's X window as the server holds it, in the screen's own pixels: the menu
+  // bar over the client area (510 × 644 at zoom 2).
+  const QSize window = form.screen()->grabWindow(form.winId()).toImage().size();
+  const int menuBar = form.findChild<QWidget*>(QStringLiteral("MainMenu1"))->height() * zoom_;
+  QCOMPARE(window - QSize(0, menuBar), designed * zoom_);
+  QCOMPARE(OnScreen(*form.findChild<QWidget*>(QStringLiteral("ClientArea"))).size(),
+           designed * zoom_);
 }
 
 void ScaleTest::mainWindowInWholeBlocks() {
