@@ -13,7 +13,6 @@
 #include "ProcessStats.h"
 #include "game/RandomSource.h"
 #include "shell/qt/TForm1.h"
-#include "shell/qt/TForm2.h"
 
 namespace {
 
@@ -95,7 +94,6 @@ class Bench {
   Measurement Measure(Ending ending) {
     brusko::ClockRandom random;
     brusko::TForm1 form1(random);
-    brusko::TForm2 form2(&form1);
     // Found by name, as the window's own Timer1 and not another timer of Qt's.
     QTimer& timer1 = *form1.findChild<QTimer*>(QStringLiteral("Timer1"));
     int ticks = 0;
@@ -140,22 +138,15 @@ class Bench {
     QCoreApplication::sendEvent(&window, &release);
   }
 
-  // Space after Space until a figure rests in the spawn row and "Game Over!" opens; that box
-  // is answered from inside its own event loop, and the poll that answers it stops before
-  // any counting.
+  // Space after Space until a figure rests in the spawn row and "Game Over!" opens, then
+  // its Ok, before any counting.
   static void DropUntilGameOver(brusko::TForm1& form1) {
-    QTimer answerer;
-    bool answered = false;
-    QObject::connect(&answerer, &QTimer::timeout, [&answered] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        std::printf("answered a box saying \"%s\"\n", qPrintable(box->text()));
-        box->accept();
-        answered = true;
-      }
-    });
-    answerer.start(5);
-    for (int drops = 0; drops < 500 && !answered; ++drops) {
+    for (int drops = 0; drops < 500 && QApplication::activeModalWidget() == nullptr; ++drops) {
       Press(form1, Qt::Key_Space);
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      std::printf("answered a box saying \"%s\"\n", qPrintable(box->text()));
+      box->accept();
     }
   }
 

@@ -1,5 +1,6 @@
 // The about box on an off-screen display: its elements, its keys and where it opens.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -7,13 +8,11 @@
 
 #include "ElementPlaces.h"
 #include "GameWindow.h"
-#include "ModalWatcher.h"
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
 #include "shell/ShellTexts.h"
 #include "shell/qt/TForm1.h"
-#include "shell/qt/TForm2.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -21,7 +20,6 @@ namespace brusko {
 using testing::AddElementPlace;
 using testing::AddElementPlaceColumns;
 using testing::CheckElementPlace;
-using testing::ModalWatcher;
 
 class AboutBoxTest : public QObject {
   Q_OBJECT
@@ -52,19 +50,22 @@ class AboutBoxTest : public QObject {
 
   testing::ScriptedRandom random_;
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
+  QWidget* about_ = nullptr;  // the main window's child
 };
 
 void AboutBoxTest::init() {
   form_ = std::make_unique<TForm1>(random_);
-  about_ = std::make_unique<TForm2>(form_.get());
+  // Built with the main window, hidden until the menu asks for it.
+  about_ = form_->findChild<QWidget*>(QString::fromUtf8(AboutBoxName));
+  QVERIFY(about_ != nullptr);
+  QVERIFY(about_->isWindow());
+  QVERIFY(!about_->isVisible());
   testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void AboutBoxTest::cleanup() {
-  about_.reset();
   form_.reset();
 }
 
@@ -137,58 +138,52 @@ void AboutBoxTest::onlyTheButtonClosesIt_data() {
 void AboutBoxTest::onlyTheButtonClosesIt() {
   QFETCH(int, key);
   QFETCH(bool, closes);
-  QWidget* focused = nullptr;
-  bool closed = false;
-  ModalWatcher watcher([&](QWidget* modal) {
-    QVERIFY(QTest::qWaitForWindowActive(modal));
-    // On a busy machine the focus may follow the activation a moment later.
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-    focused = QApplication::focusWidget();
-    if (key == 0) {
-      modal->close();
-    } else {
-      QTest::keyClick(modal->windowHandle(), static_cast<Qt::Key>(key));
-    }
-    closed = !modal->isVisible();
-    if (!closed) {
-      modal->findChild<QPushButton*>("Button1")->click();
-    }
-  });
 
   ChooseAbout();
 
-  QCOMPARE(watcher.Handled(), 1);
-  QCOMPARE(focused, Child("Button1"));
-  QCOMPARE(closed, closes);
+  QCOMPARE(QApplication::activeModalWidget(), about_);
+  QVERIFY(QTest::qWaitForWindowActive(about_));
+  // On a busy machine the focus may follow the activation a moment later.
+  QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+  QCOMPARE(QApplication::focusWidget(), Child("Button1"));
+  if (key == 0) {
+    about_->close();
+  } else {
+    QTest::keyClick(about_->windowHandle(), static_cast<Qt::Key>(key));
+  }
+  QCOMPARE(about_->isVisible(), !closes);
+  if (!closes) {
+    Child<QPushButton>("Button1")->click();
+  }
   QVERIFY(!about_->isVisible());
+  // The keys that follow go to the main window again.
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void AboutBoxTest::opensCentredThenWhereItWasLeft() {
   form_->move(140, 90);
   QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(140, 90));
   const QPoint movedTo(23, 57);
-  std::vector<QRect> shownAt;
-  ModalWatcher watcher([&](QWidget* modal) {
-    QVERIFY(QTest::qWaitForWindowExposed(modal));
-    shownAt.push_back(modal->frameGeometry());
-    if (shownAt.size() == 1) {
-      modal->move(movedTo);
-      QTRY_COMPARE(modal->frameGeometry().topLeft(), movedTo);
-    }
-    modal->findChild<QPushButton*>("Button1")->click();
-  });
 
+  // The menu returns with the box open; where it closes is reported as it closes.
   ChooseAbout();
+  QVERIFY(QTest::qWaitForWindowExposed(about_));
+  const QRect first = about_->frameGeometry();
+  about_->move(movedTo);
+  QTRY_COMPARE(about_->frameGeometry().topLeft(), movedTo);
+  Child<QPushButton>("Button1")->click();
   form_->move(300, 200);
   QTRY_COMPARE(form_->frameGeometry().topLeft(), QPoint(300, 200));
   ChooseAbout();
+  QVERIFY(QTest::qWaitForWindowExposed(about_));
+  const QPoint second = about_->frameGeometry().topLeft();
+  Child<QPushButton>("Button1")->click();
 
-  QCOMPARE(shownAt.size(), std::size_t{2});
   const QRect main(140, 90, form_->frameGeometry().width(), form_->frameGeometry().height());
   const Point centred = CentreOnMainWindow({main.x(), main.y(), main.width(), main.height()},
-                                           {shownAt[0].width(), shownAt[0].height()});
-  QCOMPARE(shownAt[0].topLeft(), QPoint(centred.x, centred.y));
-  QCOMPARE(shownAt[1].topLeft(), movedTo);
+                                           {first.width(), first.height()});
+  QCOMPARE(first.topLeft(), QPoint(centred.x, centred.y));
+  QCOMPARE(second, movedTo);
 }
 
 }  // namespace brusko

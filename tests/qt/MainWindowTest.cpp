@@ -1,5 +1,6 @@
 // The main window on an off-screen display: start-up, keys, menu commands, layout and pixels.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,14 +17,12 @@
 #include "ElementPlaces.h"
 #include "GameWindow.h"
 #include "KeyEvents.h"
-#include "ModalWatcher.h"
 #include "game/Figures.h"
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
 #include "shell/qt/TForm1.h"
-#include "shell/qt/TForm2.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {
@@ -33,7 +32,6 @@ using testing::AddElementPlace;
 using testing::AddElementPlaceColumns;
 using testing::CheckElementPlace;
 using testing::HoldKey;
-using testing::ModalWatcher;
 using testing::Timer1;
 
 // ".X.. / XXX." in its first orientation; it can turn and move both ways where it enters.
@@ -104,17 +102,10 @@ bool ShowsOnly(const QImage& image, TColor color) {
   return true;
 }
 
-// What a message box showed before the test answered it.
-struct SeenBox {
-  QString text;
-  QString caption;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons buttons;
-  QAbstractButton* defaultButton = nullptr;
-  bool yesIsDefault = false;
-  bool openAfterEscape = false;
-  bool timerActive = false;
-};
+// The box open over the main window, if it is a message box.
+QMessageBox* OpenMessageBox() {
+  return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
 
 }  // namespace
 
@@ -165,7 +156,6 @@ class MainWindowTest : public QObject {
 
   std::unique_ptr<testing::ScriptedRandom> random_;
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -179,14 +169,12 @@ void MainWindowTest::init() {
     random_->QueueFigure(TShape, 1, color);
   }
   form_ = std::make_unique<TForm1>(*random_);
-  about_ = std::make_unique<TForm2>(form_.get());
   testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void MainWindowTest::cleanup() {
-  about_.reset();  // a child of the main window: it goes first
   form_.reset();
   random_.reset();
 }
@@ -291,27 +279,6 @@ void MainWindowTest::newGameQuestion() {
   QFETCH(QString, state);
   QFETCH(bool, yes);
 
-  std::vector<SeenBox> seen;
-  ModalWatcher watcher([&](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr) {
-      modal->close();
-      return;
-    }
-    SeenBox s{box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
-    s.timerActive = Timer1(*form_).isActive();
-    s.yesIsDefault =
-        box->defaultButton() != nullptr && box->defaultButton() == box->button(QMessageBox::Yes);
-    if (box->icon() == QMessageBox::Question) {
-      QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
-      s.openAfterEscape = box->isVisible();
-      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-    } else {
-      box->button(QMessageBox::Ok)->click();
-    }
-    seen.push_back(s);
-  });
-
   Press(Qt::Key_Space);  // a landed figure, for a new game to clear away
   QVERIFY(!WellBlocks().empty());
   if (state == "paused") {
@@ -319,39 +286,49 @@ void MainWindowTest::newGameQuestion() {
   } else if (state == "finished") {
     // Every figure lands where it enters, so no row is ever full and the stack soon reaches
     // the spawn row; the game-over box gets its Ok.
-    for (int drops = 0; drops < 60 && seen.empty(); ++drops) {
+    for (int drops = 0; drops < 60 && OpenMessageBox() == nullptr; ++drops) {
       Press(Qt::Key_Space);
     }
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].text, QString::fromUtf8(texts::GameOver));
-    QCOMPARE(seen[0].caption, QString::fromUtf8(texts::Caption));
-    QCOMPARE(seen[0].icon, QMessageBox::Information);
-    QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    seen.clear();
+    QMessageBox* gameOver = OpenMessageBox();
+    QVERIFY(gameOver != nullptr);
+    QCOMPARE(gameOver->text(), QString::fromUtf8(texts::GameOver));
+    QCOMPARE(gameOver->windowTitle(), QString::fromUtf8(texts::Caption));
+    QCOMPARE(gameOver->icon(), QMessageBox::Information);
+    QCOMPARE(gameOver->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    gameOver->button(QMessageBox::Ok)->click();
     // F2 is a window shortcut: the main window must be active again after the box.
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
   const QString pauseNotice = LabelText("Label3");
+  const Blocks before = WellBlocks();
 
   Press(Qt::Key_F2);
 
-  QCOMPARE(seen.size(), std::size_t{1});
-  const SeenBox& question = seen[0];
-  QCOMPARE(question.text, QString::fromUtf8(texts::NewGameQuestion));
-  QCOMPARE(question.caption, QString::fromUtf8(texts::Caption));
-  QCOMPARE(question.icon, QMessageBox::Question);
-  QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-  QVERIFY(question.yesIsDefault);
-  QVERIFY2(question.openAfterEscape, "Escape must not answer the question");
-  QVERIFY2(!question.timerActive, "the game must wait while the question is open");
+  // F2 has been handled and the question is still open: nothing has answered it yet, so the
+  // game only waits, and the main window takes no input meanwhile.
+  QMessageBox* question = OpenMessageBox();
+  QVERIFY(question != nullptr);
+  QCOMPARE(question->text(), QString::fromUtf8(texts::NewGameQuestion));
+  QCOMPARE(question->windowTitle(), QString::fromUtf8(texts::Caption));
+  QCOMPARE(question->icon(), QMessageBox::Question);
+  QCOMPARE(question->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  QVERIFY(question->defaultButton() == question->button(QMessageBox::Yes));
+  QCOMPARE(question->windowModality(), Qt::ApplicationModal);
+  QVERIFY2(!Timer1(*form_).isActive(), "the game must wait while the question is open");
+  QTest::keyClick(question->windowHandle(), Qt::Key_Escape);
+  QVERIFY2(question->isVisible(), "Escape must not answer the question");
+  QCOMPARE(Picture(WellBlocks()), Picture(before));
 
+  question->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+
+  QVERIFY(!question->isVisible());
   if (yes) {
     QVERIFY(WellBlocks().empty());
     QVERIFY(Timer1(*form_).isActive());
     QCOMPARE(LabelText("Label1"), QString::fromUtf8("Очки: 0"));
     QCOMPARE(LabelText("Label3"), QString());
   } else {
-    QVERIFY(!WellBlocks().empty());
+    QCOMPARE(Picture(WellBlocks()), Picture(before));
     QCOMPARE(Timer1(*form_).isActive(), state == "running");
     QCOMPARE(LabelText("Label3"), pauseNotice);
   }
@@ -369,35 +346,25 @@ void MainWindowTest::newGameQuestion() {
 void MainWindowTest::aboutBoxLeavesTheGameRunning() {
   Timer1(*form_).setInterval(10);
   QSignalSpy ticks(&Timer1(*form_), &QTimer::timeout);
-  bool opened = false;
-  bool timerActive = false;
-  int ticksWhileOpen = 0;
-  ModalWatcher watcher([&](QWidget* modal) {
-    opened = modal == about_.get();
-    timerActive = Timer1(*form_).isActive();
-    const int before = static_cast<int>(ticks.count());
-    // A few ticks, however slow the machine; the box is closed whatever happens.
-    for (int i = 0; i < 400 && ticks.count() < before + 3; ++i) {
-      QTest::qWait(5);
-    }
-    ticksWhileOpen = static_cast<int>(ticks.count()) - before;
-    modal->findChild<QPushButton*>("Button1")->click();
-  });
 
   Child<QAction>("mnuAbout")->trigger();
 
-  QVERIFY(opened);
-  QVERIFY(timerActive);
-  QVERIFY(ticksWhileOpen >= 3);
+  QWidget* about = QApplication::activeModalWidget();
+  QVERIFY(about != nullptr);
+  QCOMPARE(about->objectName(), QStringLiteral("Form2"));
+  QCOMPARE(about->windowModality(), Qt::ApplicationModal);
+  // A few ticks, however slow the machine.
+  const auto before = ticks.count();
+  QTRY_VERIFY(ticks.count() >= before + 3);
+  about->findChild<QPushButton*>("Button1")->click();
+  QVERIFY(!about->isVisible());
   QVERIFY(Timer1(*form_).isActive());
-  QCOMPARE(watcher.Handled(), 1);
 }
 
 void MainWindowTest::exitClosesWithoutAsking() {
-  ModalWatcher watcher([](QWidget* modal) { modal->close(); });
   Child<QAction>("mnuExit")->trigger();
   QVERIFY(!form_->isVisible());
-  QCOMPARE(watcher.Handled(), 0);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 void MainWindowTest::elementsSitAtTheirPlaces_data() {

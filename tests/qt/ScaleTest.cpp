@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "GameWindow.h"
-#include "ModalWatcher.h"
+#include "shell/Layout.h"
 #include "shell/qt/Program.h"
 
 namespace brusko {
@@ -100,6 +100,7 @@ class ScaleTest : public QObject {
 
  private slots:
   void initTestCase();
+  void clientAreaIsTheDesignTimesTheZoom();
   void mainWindowInWholeBlocks();
   void textsScaledAndWhole();
   void aboutTitleInsideItsBevel();
@@ -120,6 +121,18 @@ void ScaleTest::initTestCase() {
   // A figure dropped into the well, so the well holds cells as well as its background.
   QTest::keyClick(&form, Qt::Key_Space);
   QTest::qWait(200);
+}
+
+void ScaleTest::clientAreaIsTheDesignTimesTheZoom() {
+  const QWidget& form = TopLevel("Form1");
+  const QSize designed(MainWindowClientSize.width, MainWindowClientSize.height);
+  // The main window's X window as the server holds it, in the screen's own pixels: the menu
+  // bar over the client area (510 × 644 at zoom 2).
+  const QSize window = form.screen()->grabWindow(form.winId()).toImage().size();
+  const int menuBar = form.findChild<QWidget*>(QStringLiteral("MainMenu1"))->height() * zoom_;
+  QCOMPARE(window - QSize(0, menuBar), designed * zoom_);
+  QCOMPARE(OnScreen(*form.findChild<QWidget*>(QStringLiteral("ClientArea"))).size(),
+           designed * zoom_);
 }
 
 void ScaleTest::mainWindowInWholeBlocks() {
@@ -166,23 +179,18 @@ void ScaleTest::textsScaledAndWhole() {
 }
 
 void ScaleTest::aboutTitleInsideItsBevel() {
-  QWidget& form = TopLevel("Form1");
-  QImage shot;
-  QSize panel;
-  int buttonInk = 0;
-  testing::ModalWatcher watcher([&](QWidget* modal) {
-    if (QTest::qWaitForWindowExposed(modal)) {
-      QTest::qWait(200);
-      const QWidget& panel2 = *modal->findChild<QWidget*>(QStringLiteral("Panel2"));
-      shot = OnScreen(panel2);
-      shot.save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1-about.png")
-                    .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE")));
-      panel = panel2.size();
-      buttonInk = InkHeight(OnScreen(*modal->findChild<QWidget*>(QStringLiteral("Button1"))));
-    }
-    modal->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-  });
-  form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  TopLevel("Form1").findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  QWidget& about = TopLevel("Form2");
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QTest::qWait(200);
+  const QWidget& panel2 = *about.findChild<QWidget*>(QStringLiteral("Panel2"));
+  const QImage shot = OnScreen(panel2);
+  shot.save(QStringLiteral(BRUSKO_SCREENSHOT_DIR "/brusko-%1-about.png")
+                .arg(qEnvironmentVariable("BRUSKO_SCALE_CASE")));
+  const QSize panel = panel2.size();
+  auto* button1 = about.findChild<QPushButton*>(QStringLiteral("Button1"));
+  const int buttonInk = InkHeight(OnScreen(*button1));
+  button1->click();
   QCOMPARE(shot.size(), panel * zoom_);
   // "ОК" is 9 pixels tall at 96 DPI.
   QVERIFY2(std::abs(buttonInk - 9 * zoom_) <= 2, qPrintable(QString::number(buttonInk)));

@@ -1,16 +1,15 @@
 // Pictures of both windows on a real X display, for a person to look over.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "GameWindow.h"
-#include "ModalWatcher.h"
 #include "painting/CellPainting.h"
 #include "shell/Design.h"
 #include "shell/qt/TForm1.h"
-#include "shell/qt/TForm2.h"
 #include "shell/qt/Widgets.h"
 #include "support/ScriptedRandom.h"
 
@@ -42,7 +41,6 @@ void ScreenshotTest::picturesOfBothWindows() {
   RegisterDialogFont();
   testing::ScriptedRandom random(11);
   TForm1 form(random);
-  TForm2 about(&form);
   // No tick may bring the first figure into sight before the picture is taken.
   testing::HoldOffTicks(form);
   form.show();
@@ -58,15 +56,13 @@ void ScreenshotTest::picturesOfBothWindows() {
     QCOMPARE(window.pixel(well + corner), Surface::ToPixel(BackgroundColor));
   }
 
-  QImage aboutShot;
-  testing::ModalWatcher watcher([&](QWidget* modal) {
-    if (QTest::qWaitForWindowExposed(modal)) {
-      QTest::qWait(200);
-      aboutShot = Shot(*modal);
-    }
-    modal->findChild<QPushButton*>("Button1")->click();
-  });
   form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  QWidget* about = QApplication::activeModalWidget();
+  QVERIFY(about != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(about));
+  QTest::qWait(200);
+  const QImage aboutShot = Shot(*about);
+  about->findChild<QPushButton*>("Button1")->click();
   QCOMPARE(aboutShot.size(), QSize(AboutBoxClientSize.width, AboutBoxClientSize.height));
   QVERIFY(aboutShot.save(PicturePath("brusko-about.png")));
 }

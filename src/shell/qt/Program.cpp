@@ -1,4 +1,4 @@
-// Start-up in order: the application's names, translations and font, then the two windows.
+// Start-up in order: the application's names, translations and font, then the main window.
 #include "shell/qt/Program.h"
 
 #include <QApplication>
@@ -25,7 +25,6 @@ Program::Program() {
   }
   RegisterDialogFont();
   form1_ = std::make_unique<TForm1>(random_);
-  form2_ = std::make_unique<TForm2>(form1_.get());
 }
 
 void Program::Show() {

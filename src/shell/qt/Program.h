@@ -1,12 +1,11 @@
 // The running program: Qt's own captions in the desktop's language, the dialog font, the
-// clock-seeded figures, the main window with its first game, and the about box held ready.
+// clock-seeded figures, and the main window with its first game and its about box held ready.
 #pragma once
 
 #include <QTranslator>
 #include <memory>
 
 #include "shell/qt/TForm1.h"
-#include "shell/qt/TForm2.h"
 
 namespace brusko {
 
@@ -23,7 +22,6 @@ class Program {
   QTranslator qtTranslator_;
   ClockRandom random_;
   std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
 };
 
 }  // namespace brusko

@@ -10,7 +10,6 @@
 
 #include "shell/IconSizes.h"
 #include "shell/Layout.h"
-#include "shell/qt/TForm2.h"
 #include "shell/qt/Widgets.h"
 
 namespace brusko {
@@ -48,10 +47,15 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// A question that can only be answered: QMessageBox would make No its escape button.
+// A question that can only be answered: no close box, Yes the default, and Escape does
+// nothing, where QMessageBox would make No its escape button.
 class QuestionBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  QuestionBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
+      : QMessageBox(icon, caption, text, Yes | No, parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setDefaultButton(Yes);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -76,6 +80,8 @@ TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), co
   connect(&timer1_, &QTimer::timeout, this, [this] { core_.Timer1Timer(); });
   CreateMenu();
   FormCreate();
+  // Built hidden now, with the main window's icon and font set, so that it opens at once.
+  form2_ = new TForm2(this);
 }
 
 void TForm1::CreateMenu() {
@@ -100,16 +106,16 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::FormCreate() {
-  // There is no registry to ask for the menu bar's height here; the bar knows its own.
-  const int menuBarHeight = menuBar()->sizeHint().height();
   // Nothing here takes the focus, so Pause, Space and the arrows always reach the window.
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
   BuildElements(*client, MainWindowElements, &core_);
 
-  // The window is sized by its client area, which the layout fits under the menu bar.
-  setFixedSize(MainWindowClientSize.width, MainWindowClientSize.height + menuBarHeight);
+  // The window is sized by its client area, which the layout fits under the menu bar. There
+  // is no registry to ask for the menu bar's height here; the bar knows its own.
+  setFixedSize(MainWindowClientSize.width,
+               MainWindowClientSize.height + menuBar()->sizeHint().height());
 
   // Panel1 needs no double buffering of its own: Qt's backing store already paints the
   // panel, its bevels and the well off screen and shows them in one step.
@@ -130,25 +136,21 @@ void TForm1::SetLabelText(LabelId label, std::string_view text) {
   findChild<QLabel*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
 }
 
-// Reports the answer once the box has closed and the main window is active again.
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                          MessageButtons buttons) {
   const QMessageBox::Icon boxIcon =
       icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
-  if (buttons == MessageButtons::Ok) {
-    QMessageBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text), QMessageBox::Ok,
-                    this);
-    RunModal(box);
-    core_.MessageClosed(MessageResult::Ok);
-    return;
-  }
-  // No close box: the question can only be answered.
-  QuestionBox box(boxIcon, QString::fromUtf8(caption), QString::fromUtf8(text),
-                  QMessageBox::Yes | QMessageBox::No, this,
-                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                      Qt::WindowTitleHint);
-  box.setDefaultButton(QMessageBox::Yes);
-  core_.MessageClosed(RunModal(box) == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No);
+  const QString title = QString::fromUtf8(caption);
+  const QString message = QString::fromUtf8(text);
+  const bool question = buttons == MessageButtons::YesNo;
+  QMessageBox* box = question ? new QuestionBox(boxIcon, title, message, this)
+                              : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+  OpenModal(*box, [this, box, question](int result) {
+    box->deleteLater();
+    core_.MessageClosed(!question                    ? MessageResult::Ok
+                        : result == QMessageBox::Yes ? MessageResult::Yes
+                                                     : MessageResult::No);
+  });
 }
 
 Box TForm1::MainWindowFrame() const {
@@ -163,12 +165,10 @@ Size TForm1::AboutBoxFrameSize() const {
   return {AboutBoxClientSize.width + frame.width(), AboutBoxClientSize.height + frame.height()};
 }
 
-// Reports where the box's outer top-left corner was when it closed.
 void TForm1::ShowAboutBox(Point place) {
-  auto* aboutBox = findChild<TForm2*>(QString::fromUtf8(AboutBoxName));
-  aboutBox->move(place.x, place.y);
-  RunModal(*aboutBox);
-  core_.AboutBoxClosed({aboutBox->x(), aboutBox->y()});
+  form2_->move(place.x, place.y);
+  // Reports where the box's outer top-left corner was when it closed.
+  OpenModal(*form2_, [this](int) { core_.AboutBoxClosed({form2_->x(), form2_->y()}); });
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {

@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "shell/MainWindowCore.h"
+#include "shell/qt/TForm2.h"
 
 namespace brusko {
 
-// Built from the tables below the toolkit; its about box is the TForm2 made as its child.
+// Built from the tables below the toolkit, with its about box as its child.
 class TForm1 final : public QMainWindow, private FrontEnd {
   Q_OBJECT
 
@@ -38,6 +39,8 @@ class TForm1 final : public QMainWindow, private FrontEnd {
 
   QTimer timer1_{this};
   MainWindowCore core_;
+  // The about box, a Qt child of this window, which deletes it.
+  TForm2* form2_ = nullptr;
 };
 
 }  // namespace brusko

@@ -23,9 +23,9 @@ TForm2::TForm2(QWidget* mainWindow)
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  auto* focused = qobject_cast<QPushButton*>(focusWidget());
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focused != nullptr) {
-    focused->click();
+  // Enter presses the button, which always has the focus.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    Button1Click();
   } else if (!event->matches(QKeySequence::Cancel)) {
     // There is no cancel button: Escape leaves the box open.
     QDialog::keyPressEvent(event);

@@ -1,5 +1,5 @@
 // Builds the windows' elements from their tables, paints the bevels, the etched line and the
-// surfaces, runs the modal boxes, and finds the keys and the fonts.
+// surfaces, opens the modal boxes, and finds the keys and the fonts.
 #include "shell/qt/Widgets.h"
 
 #include <QApplication>
@@ -12,11 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "shell/MainWindowCore.h"
-#include "shell/WindowPlaces.h"
+#include "shell/Placement.h"
 
 namespace brusko {
 
@@ -25,19 +24,14 @@ namespace {
 // Fonts-wine installs its clone of the dialog font here but not where fontconfig looks.
 constexpr QLatin1String WineDialogFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
-void Paint(QPainter& painter, std::span<const BevelStroke> strokes) {
-  for (const BevelStroke& s : strokes) {
-    painter.fillRect(s.box.left, s.box.top, s.box.width, s.box.height, QColor::fromRgb(s.color));
-  }
-}
-
-// Paints what Qt has no widget for: a panel in the window colour framed by its designed
-// bevels, the etched line over the parent's background, and a canvas's surface one to one,
-// without copying a pixel.
+// Paints what Qt has no widget for: a panel in the window colour framed by its bevels, the
+// etched line over the parent's background, and a canvas's surface one to one, without
+// copying a pixel.
 class DrawnElement final : public QWidget {
  public:
-  DrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent)
-      : QWidget(&parent), design_(design), core_(core) {
+  DrawnElement(const ElementDesign& design, const BevelStrokes& strokes, const MainWindowCore* core,
+               QWidget& parent)
+      : QWidget(&parent), design_(design), strokes_(strokes), core_(core) {
     // Panels and canvases paint every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent, design.kind != ElementKind::EtchedLine);
   }
@@ -53,24 +47,34 @@ class DrawnElement final : public QWidget {
       painter.drawImage(event->rect().topLeft(), image, event->rect());
     } else if (design_.kind == ElementKind::Panel) {
       painter.fillRect(rect(), palette().window());
-      Paint(painter,
-            PanelBevels({width(), height()}, design_.outerBevel, design_.innerBevel).View());
-    } else {
-      Paint(painter, EtchedLine({width(), height()}));
+    }
+    for (const BevelStroke& s : strokes_.View()) {
+      painter.fillRect(s.box.left, s.box.top, s.box.width, s.box.height, QColor::fromRgb(s.color));
     }
   }
 
  private:
   const ElementDesign design_;
+  const BevelStrokes strokes_;
   const MainWindowCore* core_;
 };
 
-QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const MainWindowCore* core) {
+// One line of text as a label sets it in font: what a label that takes the size of its text
+// is fitted and sized by.
+Size MeasureLine(const FontDesign& font, std::string_view text) {
+  QLabel line(QString::fromUtf8(text));
+  line.setTextFormat(Qt::PlainText);
+  line.setFont(FontOf(font));
+  return {line.sizeHint().width(), line.sizeHint().height()};
+}
+
+QWidget* CreateElement(const ElementDesign& element, const BevelStrokes& strokes, QWidget& parent,
+                       const MainWindowCore* core) {
   switch (element.kind) {
     case ElementKind::Panel:
     case ElementKind::EtchedLine:
     case ElementKind::Canvas:
-      return new DrawnElement(element, core, parent);
+      return new DrawnElement(element, strokes, core, parent);
     case ElementKind::Picture: {
       auto* picture = new QLabel(&parent);
       // The main window's icon, which every window of the program inherits.
@@ -80,7 +84,6 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
     case ElementKind::Label: {
       auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
       label->setTextFormat(Qt::PlainText);
-      label->setFont(FontOf(element.font));
       // Text starts at the top of its box, as the classic label draws it.
       label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
                           Qt::AlignTop);
@@ -141,32 +144,30 @@ QFont FontOf(const FontDesign& design) {
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core) {
   for (const ElementDesign& element : elements) {
+    // Qt zooms a whole window itself, so its elements are placed in designed pixels.
+    const PlacedElement placed = PlaceElement(elements, element, 1, MeasureLine);
     // No child bears the window's own name, so its elements go into the client area.
     QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
-    QWidget* widget = CreateElement(element, parent != nullptr ? *parent : client, core);
+    QWidget* widget =
+        CreateElement(element, placed.strokes, parent != nullptr ? *parent : client, core);
     widget->setObjectName(QString::fromUtf8(element.name));
-    widget->setGeometry(element.box.left, element.box.top, element.box.width, element.box.height);
-    if (element.autoSize) {
-      // Sized by its text, in the largest size up to the designed one that keeps it clear
-      // of the parent's right bevel.
-      auto widthAt = [widget, font = widget->font()](int size) mutable {
-        font.setPixelSize(size);
-        widget->setFont(font);
-        return widget->sizeHint().width();
-      };
-      widthAt(LargestFittingSize(element.font.pixelHeight, TextRoom(elements, element), widthAt));
-      widget->resize(widget->sizeHint());
-    }
+    widget->setFont(FontOf(placed.font));
+    const Box& box = placed.inParent;
+    widget->setGeometry(box.left, box.top, box.width, box.height);
   }
 }
 
-int RunModal(QDialog& box) {
+void OpenModal(QDialog& box, std::function<void(int result)> closed) {
   const QPointer<QWidget> active = QApplication::activeWindow();
-  const int result = box.exec();
-  if (active != nullptr && active->isVisible()) {
-    active->activateWindow();
-  }
-  return result;
+  const auto handBack = [active, closed = std::move(closed)](int result) {
+    if (active != nullptr && active->isVisible()) {
+      active->activateWindow();
+    }
+    closed(result);
+  };
+  QObject::connect(&box, &QDialog::finished, &box, handBack, Qt::SingleShotConnection);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
 }
 
 }  // namespace brusko

@@ -1,8 +1,9 @@
 // What the Qt windows share: the builder that makes a window's elements from its table, the
-// modal run of a box, and the game's keys and the designed fonts as Qt sees them.
+// opening of a modal box, and the game's keys and the designed fonts as Qt sees them.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <span>
 
 #include "shell/Design.h"
@@ -20,16 +21,17 @@ Key KeyFromQt(int qtKey);
 void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
 
-// The elements of a window's table at their places, each named as in the table; those whose
-// parent is the window itself go into client. Panels and the etched line are painted with
-// their designed bevels, and a Canvas shows core's surface of its name one to one, without
-// copying a pixel; core must outlive the window.
+// The elements of a window's table where the placement rule puts them, each named as in the
+// table and nested in its parent; those whose parent is the window itself go into client.
+// Panels and the etched line are painted with their bevel strokes, and a Canvas shows core's
+// surface of its image one to one, without copying a pixel; core must outlive the window.
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core = nullptr);
 
-// Runs a modal box and then hands the activation back to the window that had it. Window
-// managers usually do this themselves, but not all of them, and without one nobody does:
-// the main window would then miss the keys that follow a message box.
-int RunModal(QDialog& box);
+// Opens box application-modal and returns at once. When it closes, the event loop hands the
+// activation back to the window that had it and then calls closed with the box's result.
+// Window managers usually hand it back themselves, but not all of them, and without one
+// nobody does: the main window would then miss the keys that follow a message box.
+void OpenModal(QDialog& box, std::function<void(int result)> closed);
 
 }  // namespace brusko
