@@ -41,8 +41,15 @@ constexpr std::int32_t MostPointsPerLanding = FieldBottomRow * PointsPerRow;
 constexpr std::int32_t HighestStartScore =
     std::numeric_limits<std::int32_t>::max() - MostPointsPerLanding;
 
+// These two append piece by piece: GCC 12 at -O3 takes a literal + std::to_string(...) for
+// an overlapping copy (-Wrestrict) and fails the Windows release builds.
 std::string Range(int low, int high) {
-  return "(" + std::to_string(low) + ".." + std::to_string(high) + ")";
+  std::string text = "(";
+  text += std::to_string(low);
+  text += "..";
+  text += std::to_string(high);
+  text += ")";
+  return text;
 }
 
 // A colour as it is laid out, 0x00BBGGRR, so a stray bit shows where it lies.
@@ -61,7 +68,10 @@ bool IsFigureColor(TColor color) {
 }
 
 std::string FigureColorsText() {
-  return "one of the " + std::to_string(ColorCount) + " figure colours (FigureColors)";
+  std::string text = "one of the ";
+  text += std::to_string(ColorCount);
+  text += " figure colours (FigureColors)";
+  return text;
 }
 
 // The falling or the next figure, its members named with prefix "Cur" or "Next". The
