@@ -6,6 +6,10 @@ set(BRUSKO_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the installed progra
 # project setup asks for $ORIGIN ones) would let a folder next to it take precedence.
 set(CMAKE_SKIP_INSTALL_RPATH ON)
 
+# Qt's Gui package looks for xkbcommon's headers, which only its private API uses and this
+# program does not; without them every configure would print "Could NOT find XKB", which
+# reads as an error. Not looking keeps it quiet and needs no package only for that.
+set(CMAKE_DISABLE_FIND_PACKAGE_XKB ON)
 add_subdirectory(src/shell/qt)
 # A stripped install (a package's) also drops the compilers' version notes, as Debian's
 # own packaging does.

@@ -2,8 +2,18 @@
 # windows under Wine.
 enable_language(RC)
 add_subdirectory(src/shell/win32)
-if(BUILD_TESTING)
+# The windows are played under Wine in the 64-bit test builds. The release builds check only
+# the executable, registered here as tests/win32 registers it, so that building a release
+# needs no Wine.
+option(BRUSKO_WINE_TESTS "Play the 64-bit program's windows under Wine in the tests" ON)
+if(BUILD_TESTING AND BRUSKO_WINE_TESTS)
   add_subdirectory(tests/win32)
+elseif(BUILD_TESTING)
+  add_test(NAME win32_executable_check
+           COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:brusko> -DOBJDUMP=${CMAKE_OBJDUMP}
+                   -DBITS=$<IF:$<EQUAL:${CMAKE_SIZEOF_VOID_P},4>,32,64>
+                   -DRELEASE=$<CONFIG:Release,MinSizeRel> -DVERSION=${PROJECT_VERSION}
+                   -P ${PROJECT_SOURCE_DIR}/tests/win32/CheckExecutable.cmake)
 endif()
 # Its benchmark beside the tests, for wine64 to run.
 if(BUILD_TESTING AND CMAKE_SIZEOF_VOID_P EQUAL 8)

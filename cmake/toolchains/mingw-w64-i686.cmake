@@ -1,4 +1,4 @@
-# Cross-builds for 32-bit Windows with mingw-w64: the release, which runs on every Windows.
+# Cross-builds for 32-bit Windows with mingw-w64: the release for old 32-bit Windows.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(BRUSKO_MINGW_TRIPLET i686-w64-mingw32)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

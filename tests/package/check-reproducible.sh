@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything a release ships a second time, in another folder, later, under another
 # time zone, locale and umask, and checks that the files come out byte for byte the same:
-# the .debs against those check-deb.sh left in WORK-DIR/a, and the Windows .exe against a
-# first build of its own (when the mingw-w64 cross compiler is there).
+# the .debs against those check-deb.sh left in WORK-DIR/a, and the two Windows .exe (64-bit
+# and 32-bit) against a first build of their own (when the mingw-w64 cross compilers are
+# there).
 # Usage: check-reproducible.sh SOURCE-DIR WORK-DIR VERSION WINDOWS(0|1)
 set -euo pipefail
 source_dir=$1 work=$2 version=$3 windows=$4
@@ -43,8 +44,9 @@ if [ "$windows" = 1 ]; then
     export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
     build_windows "$source_dir" "$work/windows-b/another/folder/brusko"
   )
-  same "$work/windows-a/brusko/dist/brusko.exe" \
-    "$work/windows-b/another/folder/brusko/dist/brusko.exe"
+  for exe in brusko.exe brusko-32bit.exe; do
+    same "$work/windows-a/brusko/dist/$exe" "$work/windows-b/another/folder/brusko/dist/$exe"
+  done
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -20,8 +20,8 @@ build_packages() {
   (cd "$tree" && quiet dpkg-buildpackage -us -uc -J2)
 }
 
-# build_windows SOURCE-DIR TREE: the release .exe, as TREE/dist/brusko.exe, by the same
-# script a release uses.
+# build_windows SOURCE-DIR TREE: the release's two .exe, as TREE/dist/brusko.exe (64-bit)
+# and TREE/dist/brusko-32bit.exe, by the same script a release uses.
 build_windows() {
   local source_dir=$1 tree=$2
   quiet "$source_dir/scripts/export-source" "$tree"
