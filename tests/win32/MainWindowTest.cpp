@@ -6,6 +6,7 @@
 // Only after windows.h, on which it builds.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -351,6 +352,43 @@ TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
   Tick();
   Press(VK_LEFT);
   EXPECT_TRUE(ShowsTheReference(zoom));
+}
+
+// The window goes to a second monitor, larger than the main one, at a density whose zoom
+// fits only there: it is fitted to the work area of the monitor it goes to. Only where there
+// are two monitors (two-monitors makes them).
+TEST(TwoMonitorsTest, FittedToTheWorkAreaOfTheMonitorItGoesTo) {
+  std::vector<MONITORINFO> monitors;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, RECT*, LPARAM found) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoW(monitor, &info);
+        reinterpret_cast<std::vector<MONITORINFO>*>(found)->push_back(info);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&monitors));
+  if (monitors.size() < 2) {
+    GTEST_SKIP() << "one monitor";
+  }
+  std::sort(monitors.begin(), monitors.end(), [](const MONITORINFO& a, const MONITORINFO& b) {
+    return (a.dwFlags & MONITORINFOF_PRIMARY) > (b.dwFlags & MONITORINFOF_PRIMARY);
+  });
+  const Box main = BoxOf(monitors[0].rcWork);
+  const Box second = BoxOf(monitors[1].rcWork);
+  SeededRandom random(Seed);
+  const TForm1 form1(random);
+  const HWND window = MainWindow();
+  const int dpi = 288;  // zoom 3
+  // Beyond the main monitor, on the second alone.
+  RECT suggested{second.Right() - 100, second.Bottom() - 100, second.Right() - 50,
+                 second.Bottom() - 50};
+  ASSERT_GT(suggested.left, main.Right());
+  SendMessageW(window, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(PlaceOf(GetDlgItem(window, ControlId(LabelId::Label2))), Zoomed(Places.Label2, 3));
+  EXPECT_GT(FrameOf(window).height, main.height) << "no bigger than the main monitor allows";
+  EXPECT_LE(FrameOf(window).height, second.height);
 }
 
 struct Input {
