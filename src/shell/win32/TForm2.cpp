@@ -48,7 +48,7 @@ std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
       Button1Click();
       return 0;
     case WM_SETFOCUS:
-      // Whenever the box becomes active again, ОК has the focus.
+      // Whenever the box becomes active, ОК has the focus.
       SetFocus(GetDlgItem(handle_, Button1Id));
       return 0;
     default:
@@ -59,7 +59,6 @@ std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
 void TForm2::FormShow(Point place, int zoom, int dpi) {
   const Size frame = FrameSize(zoom, dpi);
   LayOutWindow({place.x, place.y, frame.width, frame.height}, zoom);
-  SetFocus(GetDlgItem(handle_, Button1Id));
 }
 
 void TForm2::Button1Click() {
