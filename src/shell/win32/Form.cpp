@@ -58,12 +58,12 @@ void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD styl
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   for (const ElementDesign& element : elements) {
     const bool button = element.kind == ElementKind::Button;
-    // A centred label wraps words.
-    const DWORD control = button                               ? WS_TABSTOP | BS_PUSHBUTTON
-                          : element.align == TextAlign::Centre ? SS_NOPREFIX | SS_CENTER
-                          : element.wordWrap                   ? SS_NOPREFIX | SS_LEFT
-                                                               : SS_NOPREFIX | SS_LEFTNOWORDWRAP;
     if (button || element.kind == ElementKind::Label) {
+      // A centred label wraps words.
+      const DWORD control = button                               ? WS_TABSTOP | BS_PUSHBUTTON
+                            : element.align == TextAlign::Centre ? SS_NOPREFIX | SS_CENTER
+                            : element.wordWrap                   ? SS_NOPREFIX | SS_LEFT
+                                                                 : SS_NOPREFIX | SS_LEFTNOWORDWRAP;
       Made(CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", Wide(element.text).c_str(),
                            WS_CHILD | WS_VISIBLE | control, 0, 0, 0, 0, handle_,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(element.name))),
