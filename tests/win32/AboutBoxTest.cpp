@@ -184,7 +184,7 @@ TEST_P(AboutBoxDensityTest, LaidOutAgainForAScreenOfAnotherDensity) {
              }});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AboutBoxDensityTest,
+INSTANTIATE_TEST_SUITE_P(Densities, AboutBoxDensityTest,
                          ::testing::Values(DensityCase{"Twice", 192, true},
                                            // 273 × 4 is wider than the tests' screen.
                                            DensityCase{"FourTimesLowered", 384, false}),
