@@ -1,5 +1,5 @@
-# The Windows desktop: the Win32 front end with its resources, and the tests that run its
-# windows under Wine.
+# The Windows desktop: the Win32 front end with its resources, the tests that run its
+# windows under Wine, and its benchmarks.
 enable_language(RC)
 add_subdirectory(src/shell/win32)
 # The windows are played under Wine in the 64-bit test builds. The release builds check only
@@ -15,7 +15,6 @@ elseif(BUILD_TESTING)
                    -DRELEASE=$<CONFIG:Release,MinSizeRel> -DVERSION=${PROJECT_VERSION}
                    -P ${PROJECT_SOURCE_DIR}/tests/win32/CheckExecutable.cmake)
 endif()
-# Its benchmark beside the tests, for wine64 to run.
-if(BUILD_TESTING AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+if(BRUSKO_BUILD_BENCHMARKS)
   add_subdirectory(bench/win32)
 endif()

@@ -10,7 +10,9 @@
 
 #include "painting/CellPainting.h"
 #include "painting/Surface.h"
-#include "shell/win32/Elements.h"
+#include "shell/Zoom.h"
+#include "shell/win32/ShowSurface.h"
+#include "shell/windows/SurfaceBlocks.h"
 
 namespace {
 

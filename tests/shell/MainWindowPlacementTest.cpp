@@ -69,8 +69,9 @@ struct ScreenCase {
 
 class PlaceMainWindowTest : public ::testing::TestWithParam<ScreenCase> {};
 
-// The client area is 255 × 322 times the zoom, whatever the frame around it; at the
-// design's density in the classic frame with an 18-pixel menu bar the window is 261 × 365.
+// The client area is 255 × 322 times the zoom in the system's frame, menu bar included; only
+// at the design's density does a stored menu bar count, so that in the classic frame with
+// an 18-pixel menu bar the window is 261 × 365.
 TEST_P(PlaceMainWindowTest, ClientZoomedFrameTheSystemsAndMovedIntoView) {
   const ScreenCase& c = GetParam();
   const MainWindowOnScreen window = PlaceMainWindow(c.dpi, c.workArea, c.menuHeight, c.system);
@@ -95,16 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                    {3, 19, 19},
                    1,
                    {225, 134, 261, 366}},
-        // 510 + 2 × 6 wide; 644 + 2 × 6 + 37 + 36 high.
+        // 510 + 2 × 6 wide; 644 + 2 × 6 + 37 + 37 high: the system's bar, not the 36 pixels
+        // "-270" is at this density, which are its items without the line under them.
         ScreenCase{
-            "AtTwice", 192, {0, 0, 3840, 2160}, "-270", {6, 37, 37}, 2, {450, 268, 522, 729}},
+            "AtTwice", 192, {0, 0, 3840, 2160}, "-270", {6, 37, 37}, 2, {450, 268, 522, 730}},
+        // At zoom 1 too, where the density is not the design's.
+        ScreenCase{"AtOneAndAQuarter",
+                   120,
+                   {0, 0, 1920, 1080},
+                   "-270",
+                   {3, 24, 24},
+                   1,
+                   {225, 134, 261, 376}},
         ScreenCase{"AtOneAndAHalfMovedIntoView",
                    144,
                    {0, 0, 1024, 768},
                    "-270",
                    {4, 28, 28},
                    2,
-                   {450, 61, 518, 707}},
+                   {450, 60, 518, 708}},
         ScreenCase{"TheSystemsBarWhereNoneIsStored",
                    192,
                    {0, 0, 3840, 2160},
@@ -126,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "18",
                    {9, 55, 55},
                    2,
-                   {450, 29, 528, 771}},
+                   {450, 28, 528, 772}},
         ScreenCase{"OnASecondScreen",
                    96,
                    {1920, 0, 1280, 1024},

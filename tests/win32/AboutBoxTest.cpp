@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "WindowDriver.h"
 #include "shell/Design.h"
 #include "shell/Layout.h"
@@ -53,7 +56,7 @@ class AboutBoxTest : public ::testing::Test {
   HWND window_ = MainWindow();
 };
 
-// Everything at the screen's zoom, the fonts at its density.
+// Everything at the screen's zoom, the texts their designed height times the zoom.
 TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
   const int zoom = ScreenZoom();
   const auto designed = [zoom](const char* name) {
@@ -83,7 +86,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
                 EXPECT_LE(titlePlace.Right(), designed("Panel2").Right() - zoom);
                 LOGFONTW font{};
                 GetObjectW(FontOf(title), sizeof(font), &font);
-                const int titleHeight = AtDpi(AboutTitleFont, ScreenDpi()).pixelHeight;
+                const int titleHeight = AboutTitleFont.pixelHeight * zoom;
                 EXPECT_LE(-font.lfHeight, titleHeight);
                 EXPECT_GE(-font.lfHeight, titleHeight - 2 * zoom);
                 EXPECT_EQ(font.lfWeight, FW_BOLD);
@@ -93,7 +96,7 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
                 EXPECT_EQ(PlaceOf(contacts), designed("Label3"));
                 EXPECT_TRUE(GetWindowLongW(contacts, GWL_STYLE) & SS_CENTER);
                 GetObjectW(FontOf(contacts), sizeof(font), &font);
-                EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
+                EXPECT_EQ(font.lfHeight, -DialogFont.pixelHeight * zoom);
 
                 const HWND ok = GetDlgItem(box, Button1Id);
                 EXPECT_EQ(TextOf(ok), Wide(texts::AboutButton));
@@ -143,36 +146,57 @@ TEST_F(AboutBoxTest, ShowsTheDesignedElementsWithTheFocusOnOk) {
               }});
 }
 
-// Moved to a screen of another density: from 96 DPI only, as Wine keeps the frame at the
-// density the process started with.
-TEST_F(AboutBoxTest, LaidOutAgainForAScreenOfAnotherDensity) {
+// Moved to a screen of another density, the box is laid out again where Windows suggests, at
+// the zoom of the new density where it fits the work area of the screen there and lower
+// where it does not. From 96 DPI only: Wine keeps the frame at the density the process
+// started with, so the frame's outer size and the elements tell, not the client area.
+struct DensityCase {
+  const char* name;
+  int dpi;
+  bool fits;  // at the zoom the density asks for
+};
+
+class AboutBoxDensityTest : public AboutBoxTest,
+                            public ::testing::WithParamInterface<DensityCase> {};
+
+TEST_P(AboutBoxDensityTest, LaidOutAgainForAScreenOfAnotherDensity) {
+  const DensityCase& c = GetParam();
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const int zoom = FittingZoom(ZoomForDpi(c.dpi), {BoxOf(area).width, BoxOf(area).height},
+                               [&c](int z) { return TForm2::FrameSize(z, c.dpi); });
+  ASSERT_EQ(zoom == ZoomForDpi(c.dpi), c.fits) << zoom;
   WhileModal([&] { About(); }, {[&](HWND box) {
                RECT suggested{30, 40, 300, 300};
-               SendMessageW(box, WmDpiChanged, MAKEWPARAM(192, 192),
+               SendMessageW(box, WmDpiChanged, MAKEWPARAM(c.dpi, c.dpi),
                             reinterpret_cast<LPARAM>(&suggested));
-               RECT client{};
-               GetClientRect(box, &client);
-               EXPECT_EQ(client.right, 546);
-               EXPECT_EQ(client.bottom, 384);
-               EXPECT_EQ(FrameOf(box).left, 30);
-               EXPECT_EQ(FrameOf(box).top, 40);
+               const Size frame = TForm2::FrameSize(zoom, c.dpi);
+               EXPECT_EQ(FrameOf(box), (Box{30, 40, frame.width, frame.height}));
                const HWND ok = GetDlgItem(box, Button1Id);
-               EXPECT_EQ(PlaceOf(ok), Zoomed(BoxInWindow(AboutBoxElements, Element("Button1")), 2));
+               EXPECT_EQ(PlaceOf(ok),
+                         Zoomed(BoxInWindow(AboutBoxElements, Element("Button1")), zoom));
                EXPECT_EQ(GetFocus(), ok);
                LOGFONTW font{};
                GetObjectW(FontOf(ok), sizeof(font), &font);
-               EXPECT_EQ(font.lfHeight, -22);
+               EXPECT_EQ(font.lfHeight, -DialogFont.pixelHeight * zoom);
                SendMessageW(box, WM_CLOSE, 0, 0);
                return true;
              }});
 }
 
+INSTANTIATE_TEST_SUITE_P(Densities, AboutBoxDensityTest,
+                         ::testing::Values(DensityCase{"Twice", 192, true},
+                                           // 273 × 4 is wider than the tests' screen.
+                                           DensityCase{"FourTimesLowered", 384, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
   const Box mainWindow = FrameOf(window_);
   WhileModal([&] { About(); }, {[&](HWND box) {
                const Box frame = FrameOf(box);
-               EXPECT_EQ(frame.width, TForm2::FrameSize(ScreenZoom()).width);
-               EXPECT_EQ(frame.height, TForm2::FrameSize(ScreenZoom()).height);
+               const Size designed = TForm2::FrameSize(ScreenZoom(), ScreenDpi());
+               EXPECT_EQ(frame.width, designed.width);
+               EXPECT_EQ(frame.height, designed.height);
                const Point centred = CentreOnMainWindow(mainWindow, {frame.width, frame.height});
                EXPECT_EQ(frame.left, centred.x);
                EXPECT_EQ(frame.top, centred.y);
@@ -211,6 +235,36 @@ TEST_F(AboutBoxTest, TheGameGoesOnUnderTheBox) {
                                   SendMessageW(box, WM_CLOSE, 0, 0);
                                   return true;
                                 }});
+}
+
+// A quit that comes while the box is open ends its message loop: the box closes, the main
+// window takes input again, the quit is left for the loop outside with its code, and the
+// box opens again the next time it is asked for.
+TEST_F(AboutBoxTest, AQuitClosesTheBoxAndIsLeftForTheLoopOutside) {
+  std::optional<WPARAM> quit;
+  const auto seeQuit = [&quit](const MSG& msg) {
+    if (msg.message == WM_QUIT) {
+      quit = msg.wParam;
+    }
+  };
+  HWND opened = nullptr;
+  WhileModal([&] { About(); }, {[&](HWND box) {
+               opened = box;
+               PostQuitMessage(3);
+               return true;
+             }},
+             seeQuit);
+  MSG left;
+  while (PeekMessageW(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    seeQuit(left);
+  }
+  EXPECT_EQ(quit, std::optional<WPARAM>(3));
+  EXPECT_FALSE(IsWindow(opened));
+  EXPECT_TRUE(IsWindowEnabled(window_));
+  WhileModal([&] { About(); }, {[](HWND box) {
+               SendMessageW(box, WM_CLOSE, 0, 0);
+               return true;
+             }});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // Only after windows.h, on which it builds.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -17,12 +18,12 @@
 #include "shell/Design.h"
 #include "shell/Layout.h"
 #include "shell/ShellTexts.h"
-#include "shell/VirtualKeys.h"
 #include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
 #include "shell/win32/WindowIds.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace brusko::testing {
 namespace {
@@ -30,8 +31,8 @@ namespace {
 // Every test plays the same seeded game.
 constexpr std::uint32_t Seed = 7;
 
-// Where the window puts its panels and surfaces at zoom 1, whatever the menu bar.
-const MainWindowLayout Places = LayOutMainWindow(-18);
+// Where the window puts its panels and surfaces at zoom 1.
+const MainWindowLayout& Places = MainWindowPlaces;
 
 // The window's client area shows the surface at its designed place times zoom, each pixel
 // as a whole zoom × zoom block.
@@ -155,7 +156,7 @@ struct MenuHeightCase {
   const char* name;
   std::optional<std::string> value;
   DWORD type;
-  int outerHeight;  // at zoom 1; 0: 347 plus the system's own menu bar at zoom 1
+  int outerHeight;  // at the design's density; 0: 347 plus the system's own menu bar
 };
 
 class MenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {
@@ -165,29 +166,38 @@ class MenuHeightTest : public ::testing::TestWithParam<MenuHeightCase> {
   static inline std::optional<std::string> saved_;
 };
 
-TEST_P(MenuHeightTest, OuterSizeAtTheDesignedPlace) {
+// At the design's density the window has the designed outer size for the menu bar stored;
+// on a denser screen its client area is the designed one times the zoom, to the pixel, in
+// whatever frame and menu bar the system has there. Either way at its designed place, times
+// the zoom, moved into the work area.
+TEST_P(MenuHeightTest, DesignedOuterSizeOrZoomedClientAtTheDesignedPlace) {
   const MenuHeightCase& c = GetParam();
   if (c.type == REG_DWORD) {
     SetMenuHeightNumber(18);
   } else {
     SetMenuHeightValue(c.value);
   }
-  const int zoom = ScreenZoom();
-  const int systemMenuBar = (GetSystemMetrics(SM_CYMENU) + zoom - 1) / zoom;
-  const Size outer =
-      Zoomed(Size{261, c.outerHeight != 0 ? c.outerHeight : 347 + systemMenuBar}, zoom);
-  RECT area{};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const Point place = PlaceOnScreen(Zoomed(Point{225, 134}, zoom), outer, BoxOf(area));
   SeededRandom random(Seed);
   const TForm1 form1(random);
   const HWND window = MainWindow();
-  EXPECT_EQ(FrameOf(window), (Box{place.x, place.y, outer.width, outer.height}));
-  // Whatever the menu bar, both panels fit below it.
+  const Box frame = FrameOf(window);
   RECT client{};
   GetClientRect(window, &client);
-  EXPECT_GE(client.bottom, Zoomed(Places.Panel1.Bottom(), zoom));
-  EXPECT_GE(client.right, Zoomed(Places.Panel2.Right(), zoom));
+  const int zoom = ScreenZoom();
+  Size outer{frame.width, frame.height};
+  if (ScreenDpi() == DesignedDpi) {
+    outer = {261, c.outerHeight != 0 ? c.outerHeight : 347 + GetSystemMetrics(SM_CYMENU)};
+    // Whatever the menu bar, both panels fit below it.
+    EXPECT_GE(client.bottom, Places.Panel1.Bottom());
+    EXPECT_GE(client.right, Places.Panel2.Right());
+  } else {
+    EXPECT_EQ(BoxOf(client),
+              (Box{0, 0, MainWindowClientSize.width * zoom, MainWindowClientSize.height * zoom}));
+  }
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  const Point place = PlaceOnScreen(Zoomed(Point{225, 134}, zoom), outer, BoxOf(area));
+  EXPECT_EQ(frame, (Box{place.x, place.y, outer.width, outer.height}));
 }
 
 // The tests run on the density asked for, where one was.
@@ -294,10 +304,10 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
                                                MainPanelInnerBevel, zoom)
                                  .View()));
   }
-  // The labels' font at the screen's density.
+  // The labels' font at its designed height times the zoom.
   LOGFONTW font{};
   GetObjectW(FontOf(GetDlgItem(window_, ControlId(LabelId::Label1))), sizeof(font), &font);
-  EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, ScreenDpi()).pixelHeight);
+  EXPECT_EQ(font.lfHeight, -DialogFont.pixelHeight * zoom);
 
   // The figure comes into view, moves, then lands and brings in the next.
   for (int step = 0; step < 4; ++step) {
@@ -313,33 +323,72 @@ TEST_F(MainWindowTest, ShowsTheFirstGameAndRepaintsOnlyWhatChanged) {
 }
 
 // Moved to a screen of another density, the window is laid out again for it where Windows
-// suggests, and goes on in whole blocks of the new zoom. From 96 DPI only: Wine keeps the
-// frame and the menu bar at the density the process started with.
-// Where "MenuHeight" is missing, the layout takes the menu bar as the system has it on the
-// new screen.
+// suggests: the designed client area times the new zoom in the frame the system has there,
+// whatever "MenuHeight" says, and in whole blocks of the new zoom. From 96 DPI only: Wine
+// keeps the frame and the menu bar at the density the process started with, so only the
+// outer size tells.
 TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
   const int dpi = 192;
   const int zoom = ZoomForDpi(dpi);
   const std::optional<std::string> saved = MenuHeightValue();
-  // The system's bar is taller on the denser screen, and counts as that divided by the zoom.
-  EXPECT_GT(MenuBarHeight(dpi), MenuBarHeight(DesignedDpi) * 3 / 2) << MenuBarHeight(dpi);
-  const int menuBar = (MenuBarHeight(dpi) + zoom - 1) / zoom;
-  for (const auto& [value, outerHeight] :
-       {std::pair<std::optional<std::string>, int>{"-270", 365},  // an 18-pixel menu bar
-        {std::nullopt, 347 + menuBar}}) {
+  const FrameSizes frame =
+      SystemFrame(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)),
+                  static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), true, dpi);
+  // The system's bar is taller on the denser screen.
+  EXPECT_GT(frame.menuBar, GetSystemMetrics(SM_CYMENU) * 3 / 2) << frame.menuBar;
+  const Size outer = OuterSize(Zoomed(MainWindowClientSize, zoom), frame);
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>("-270"), std::optional<std::string>()}) {
     SetMenuHeightValue(value);
     RECT suggested{10, 20, 400, 500};
     SendMessageW(window_, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    EXPECT_EQ(FrameOf(window_), (Box{10, 20, 261 * zoom, outerHeight * zoom}));
+    EXPECT_EQ(FrameOf(window_), (Box{10, 20, outer.width, outer.height}));
   }
   SetMenuHeightValue(saved);
   LOGFONTW font{};
   GetObjectW(FontOf(GetDlgItem(window_, ControlId(LabelId::Label2))), sizeof(font), &font);
-  EXPECT_EQ(font.lfHeight, -AtDpi(DialogFont, dpi).pixelHeight);
+  EXPECT_EQ(font.lfHeight, -DialogFont.pixelHeight * zoom);
   EXPECT_EQ(PlaceOf(GetDlgItem(window_, ControlId(LabelId::Label2))), Zoomed(Places.Label2, zoom));
   Tick();
   Press(VK_LEFT);
   EXPECT_TRUE(ShowsTheReference(zoom));
+}
+
+// The window goes to a second monitor, larger than the main one, at a density whose zoom
+// fits only there: it is fitted to the work area of the monitor it goes to. Only where there
+// are two monitors (two-monitors makes them).
+TEST(TwoMonitorsTest, FittedToTheWorkAreaOfTheMonitorItGoesTo) {
+  std::vector<MONITORINFO> monitors;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, RECT*, LPARAM found) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoW(monitor, &info);
+        reinterpret_cast<std::vector<MONITORINFO>*>(found)->push_back(info);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&monitors));
+  if (monitors.size() < 2) {
+    GTEST_SKIP() << "one monitor";
+  }
+  std::sort(monitors.begin(), monitors.end(), [](const MONITORINFO& a, const MONITORINFO& b) {
+    return (a.dwFlags & MONITORINFOF_PRIMARY) > (b.dwFlags & MONITORINFOF_PRIMARY);
+  });
+  const Box main = BoxOf(monitors[0].rcWork);
+  const Box second = BoxOf(monitors[1].rcWork);
+  SeededRandom random(Seed);
+  const TForm1 form1(random);
+  const HWND window = MainWindow();
+  const int dpi = 288;  // zoom 3
+  // Beyond the main monitor, on the second alone.
+  RECT suggested{second.Right() - 100, second.Bottom() - 100, second.Right() - 50,
+                 second.Bottom() - 50};
+  ASSERT_GT(suggested.left, main.Right());
+  SendMessageW(window, WmDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(PlaceOf(GetDlgItem(window, ControlId(LabelId::Label2))), Zoomed(Places.Label2, 3));
+  EXPECT_GT(FrameOf(window).height, main.height) << "no bigger than the main monitor allows";
+  EXPECT_LE(FrameOf(window).height, second.height);
 }
 
 struct Input {
@@ -408,18 +457,24 @@ TEST_F(MainWindowTest, Timer1TicksUntilPaused) {
 TEST_F(MainWindowTest, NewAsksFirstAndNoGoesOn) {
   Press(VK_SPACE);
   const FieldMatrix played = State().Field;
-  WhileModal([&] { Command(Command::New); }, {[&](HWND box) {
-                                                EXPECT_EQ(TextOf(box), Wide(texts::Caption));
-                                                EXPECT_EQ(MessageText(box),
-                                                          Wide(texts::NewGameQuestion));
-                                                EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
-                                                EXPECT_FALSE(IsWindowEnabled(window_));
-                                                EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
-                                                EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
-                                                EXPECT_FALSE(Timer1Running());
-                                                return true;
-                                              },
-                                              PressButton(IDNO)});
+  bool returned = false;
+  WhileModal(
+      [&] {
+        Command(Command::New);
+        returned = true;
+      },
+      {[&](HWND box) {
+         EXPECT_TRUE(returned) << "the box opened inside the call that asked for it";
+         EXPECT_EQ(TextOf(box), Wide(texts::Caption));
+         EXPECT_EQ(MessageText(box), Wide(texts::NewGameQuestion));
+         EXPECT_EQ(GetWindow(box, GW_OWNER), window_);
+         EXPECT_FALSE(IsWindowEnabled(window_));
+         EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
+         EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
+         EXPECT_FALSE(Timer1Running());
+         return true;
+       },
+       PressButton(IDNO)});
   ReferenceAnswers(Command::New, MessageResult::No);
   EXPECT_TRUE(Timer1Running());
   EXPECT_EQ(State().Field, played);
@@ -440,7 +495,8 @@ TEST_F(MainWindowTest, GameOverIsToldAndOnlyNewIsLeft) {
   bool told = false;
   WhileModal(
       [&] {
-        for (int drop = 0; drop < 200 && !told; ++drop) {
+        // The box opens once this has returned; till then the window takes no keys.
+        for (int drop = 0; drop < 200 && !reference_.BoxOpen(); ++drop) {
           Press(VK_SPACE);
         }
       },
@@ -512,9 +568,11 @@ TEST(ResourcesTest, ManifestIconAndVersionInformation) {
   EXPECT_TRUE(SendMessageW(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
 
   EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), 0);
-  const IconHandle picture = LoadProgramIcon(ProgramPictureSize);
+  const HICON picture = static_cast<HICON>(LoadImageW(
+      GetModuleHandleW(nullptr), L"BRUSKO", IMAGE_ICON, ProgramPictureSize, ProgramPictureSize, 0));
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(picture.get(), &info));
+  ASSERT_TRUE(GetIconInfo(picture, &info));
+  DestroyIcon(picture);
   BITMAP colour{};
   GetObjectW(info.hbmColor, sizeof(colour), &colour);
   EXPECT_EQ(colour.bmWidth, ProgramPictureSize);

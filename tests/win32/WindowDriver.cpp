@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "shell/ShellTexts.h"
-#include "shell/win32/Elements.h"
+#include "shell/Zoom.h"
+#include "shell/win32/Form.h"
 #include "shell/win32/WindowIds.h"
 
 namespace brusko::testing {
@@ -26,8 +27,8 @@ struct ModalScript {
 };
 ModalScript* runningScript = nullptr;
 
-// The modal box this thread has open: a visible message box, of the dialog class, or the
-// about box.
+}  // namespace
+
 HWND OpenBox() {
   HWND found = nullptr;
   EnumThreadWindows(
@@ -45,6 +46,8 @@ HWND OpenBox() {
       reinterpret_cast<LPARAM>(&found));
   return found;
 }
+
+namespace {
 
 void CALLBACK RunNextStep(HWND, UINT, UINT_PTR, DWORD) {
   ModalScript& script = *runningScript;
@@ -92,11 +95,17 @@ Capture Grab(HDC source, int left, int top, int width, int height) {
 
 }  // namespace
 
-void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps) {
+void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps,
+                const std::function<void(const MSG&)>& seen) {
   ModalScript script{std::move(steps)};
   runningScript = &script;
   const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunNextStep);
   open();
+  PumpMessagesUntil(
+      [&] {
+        return (script.next == script.steps.size() || script.closedByForce) && OpenBox() == nullptr;
+      },
+      (PatienceTicks + 100) * 10, seen);
   KillTimer(nullptr, timer);
   runningScript = nullptr;
   EXPECT_EQ(script.next, script.steps.size()) << "the box closed before its last step";

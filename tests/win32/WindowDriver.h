@@ -19,11 +19,18 @@ namespace brusko::testing {
 // One step done to an open modal box; false to be tried again on the next tick.
 using ModalStep = std::function<bool(HWND box)>;
 
-// Calls open, which shows a modal box (a message box or the about box) and returns when it
-// closes. Meanwhile the steps run one after another on ticks of a thread timer, which the
-// box's own message loop dispatches, each with the box that is open; the last step is to
-// close it. A box still open long after its last step is closed and fails the test.
-void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps);
+// Calls open, which asks for a modal box (a message box or the about box), then handles
+// messages until the box has opened from the event loop and closed again. Meanwhile the
+// steps run one after another on ticks of a thread timer, which the box's own message loop
+// dispatches, each with the box that is open; the last step is to close it. A box still open
+// long after its last step is closed and fails the test, as does one that never opens.
+// seen, where given, sees each message the loop here takes.
+void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps,
+                const std::function<void(const MSG&)>& seen = {});
+
+// The modal box this thread has open: a visible message box, of the dialog class, or the
+// about box; nothing where none is.
+HWND OpenBox();
 
 // The screen's density as the program sees it, once it has asked to do its own scaling,
 // and the zoom the windows take there (the tests' screens are big enough for it).

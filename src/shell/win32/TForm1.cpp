@@ -1,13 +1,13 @@
-// Creates the main window in FormCreate's order and forwards its messages to the core.
+// Creates the main window in FormCreate's order, forwards its messages to the core and runs
+// the boxes the core asks for from the event loop.
 #include "shell/win32/TForm1.h"
 
 #include <commctrl.h>
 
-#include "shell/MainMenu.h"
-#include "shell/ShellTexts.h"
-#include "shell/VirtualKeys.h"
-#include "shell/WindowPlaces.h"
-#include "shell/Zoom.h"
+#include <utility>
+
+#include "shell/windows/MainWindowPlacement.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
 
@@ -15,6 +15,9 @@ namespace {
 
 // Caption, system menu and minimise box; a thin frame that does not resize.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Posted to the main window when the core asks for a box.
+constexpr UINT OpenBox = WM_APP;
 
 // The menu bar from MainMenu, and the shortcuts of its items into shortcuts.
 HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
@@ -37,11 +40,11 @@ HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
   return bar;
 }
 
-// The main window on a screen of dpi pixels per inch.
-MainWindowOnScreen MainWindowOn(int dpi) {
-  RECT area;
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  return PlaceMainWindow(dpi, BoxOf(area), MenuHeightValue(), MenuBarHeight(dpi));
+// The main window on a screen of dpi pixels per inch, fitted to the work area of the monitor
+// that place is on.
+MainWindowOnScreen MainWindowOn(int dpi, const RECT& place) {
+  return PlaceMainWindow(dpi, WorkAreaAt(place), MenuHeightValue(),
+                         SystemFrame(Style, 0, true, dpi));
 }
 
 }  // namespace
@@ -57,29 +60,19 @@ void TForm1::RegisterWindowClass() {
 }
 
 TForm1::TForm1(RandomSource& random) : core_(*this, random) {
-  canvases_ = [this](const ElementDesign& canvas) -> const Surface& {
-    return core_.SurfaceOf(canvas);
-  };
+  surfaces_ = [this](ImageId image) -> const Surface& { return core_.SurfaceOf(image); };
   std::vector<ACCEL> shortcuts;
   const HMENU menu = CreateMainMenu(shortcuts);
   shortcuts_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
-  // At its place and size for the screen from the start, so that no frame of another size
-  // is ever seen; FormCreate lays it out for its own screen.
-  Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr)).frame, nullptr,
-         menu);
-}
-
-TForm1::~TForm1() {
-  if (handle_ != nullptr) {
-    DestroyWindow(handle_);
-  }
+  // At its place and size for the main screen from the start, so that no frame of another
+  // size is ever seen; FormCreate lays it out for its own screen.
+  Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr), {}).frame,
+         nullptr, MainWindowElements, menu);
+  FormCreate();
 }
 
 std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_CREATE:
-      FormCreate();
-      return 0;
     case WM_TIMER:
       if (wParam == Timer1Id) {
         core_.Timer1Timer();
@@ -97,52 +90,47 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
       // The close box, the system menu and Alt+F4 do what Exit does.
       core_.MenuCommand(Command::Exit);
       return 0;
+    case OpenBox:
+      std::exchange(box_, nullptr)();
+      return 0;
     default:
       return std::nullopt;
   }
 }
 
+// The core asks for one box at a time, and no other until it has heard what became of it.
+void TForm1::OpenFromLoop(std::function<void()> box) {
+  box_ = std::move(box);
+  PostMessageW(handle_, OpenBox, 0, 0);
+}
+
 void TForm1::FormCreate() {
-  const int dpi = WindowDpi(handle_);
-  const Box frame = MainWindowOn(dpi).frame;
-  LayOut(dpi, {frame.left, frame.top});
+  RECT created{};
+  GetWindowRect(handle_, &created);
+  const MainWindowOnScreen window = MainWindowOn(WindowDpi(handle_), created);
+  LayOutWindow(window.frame, window.zoom);
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
   core_.NewGame();
 }
 
-void TForm1::LayOut(int dpi, Point place) {
-  const MainWindowOnScreen window = MainWindowOn(dpi);
-  elements_ = MainWindowElements(window.layout);
-  LayOutWindow({place.x, place.y, window.frame.width, window.frame.height}, elements_,
-               {window.zoom, dpi});
+// Where Windows suggests, at the zoom that fits the work area of the screen it goes to.
+void TForm1::LayOut(int dpi, const RECT& suggested) {
+  const MainWindowOnScreen window = MainWindowOn(dpi, suggested);
+  LayOutWindow({suggested.left, suggested.top, window.frame.width, window.frame.height},
+               window.zoom);
 }
 
-void TForm1::SetLabelText(LabelId label, std::string_view text) {
-  SetDlgItemTextW(handle_, ControlId(label), Wide(text).c_str());
-}
-
-// Modal, owned by the main window, which takes no input while the box is open; the answer
-// goes to the core as the box returns.
+// Modal, owned by the main window, which takes no input while the box is open.
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                          MessageButtons buttons) {
   const UINT type = (icon == MessageIcon::Question ? MB_ICONQUESTION : MB_ICONINFORMATION) |
                     (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
-  const int pressed = MessageBoxW(handle_, Wide(text).c_str(), Wide(caption).c_str(), type);
-  core_.MessageClosed(pressed == IDYES  ? MessageResult::Yes
-                      : pressed == IDNO ? MessageResult::No
-                                        : MessageResult::Ok);
-}
-
-void TForm1::ShowPainted(Box image1, Box image2) {
-  // Only what was painted is shown again, straight from the surface, when Windows asks.
-  for (const ElementDesign& canvas : elements_) {
-    const Box painted = canvas.name == "Image1" ? image1 : image2;
-    if (canvas.kind == ElementKind::Canvas && !painted.Empty()) {
-      const Box area = Zoomed(PlaceInside(BoxInWindow(elements_, canvas), painted), scale_.zoom);
-      const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
-      InvalidateRect(handle_, &rect, FALSE);
-    }
-  }
+  OpenFromLoop([this, text = Wide(text), caption = Wide(caption), type] {
+    const int pressed = MessageBoxW(handle_, text.c_str(), caption.c_str(), type);
+    core_.MessageClosed(pressed == IDYES  ? MessageResult::Yes
+                        : pressed == IDNO ? MessageResult::No
+                                          : MessageResult::Ok);
+  });
 }
 
 std::optional<std::string> MenuHeightValue() {

@@ -1,33 +1,32 @@
 // The main window: the well, the preview, the three labels and the menu, in Win32.
 #pragma once
 
-#include <windows.h>
-
-#include <optional>
 #include <string>
 
-#include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
-#include "shell/win32/Elements.h"
 #include "shell/win32/TForm2.h"
 #include "shell/win32/WindowIds.h"
 
 namespace brusko {
 
+using AcceleratorHandle =
+    std::unique_ptr<std::remove_pointer_t<HACCEL>, HandleDeleter<DestroyAcceleratorTable>>;
+
 // Builds the window from the tables below the toolkit and hands every tick, key and menu
 // command to MainWindowCore, which decides everything; this class only does what it asks
-// of a front end.
+// of a front end. A box the core asks for opens from the event loop, once the call that
+// asked for it has returned, and what became of it goes to the core from there too.
 class TForm1 final : private Form, private FrontEnd {
  public:
   // Readies the common controls and the scaling, and registers the window classes: once,
   // before any window.
   static void RegisterWindowClass();
 
-  // Plays with figures from random, which must outlive the window.
+  // Plays with figures from random, which must outlive the window. The window is created
+  // hidden, at its place and size, with the first game started.
   explicit TForm1(RandomSource& random);
-  ~TForm1() override;
+  ~TForm1() override { DestroyWindow(handle_); }  // nothing where it has closed
 
-  // The window is created hidden, at its place and size, with the first game started.
   void Show(int how) {
     ShowWindow(handle_, how);
     UpdateWindow(handle_);
@@ -40,9 +39,11 @@ class TForm1 final : private Form, private FrontEnd {
 
  private:
   // Form
-  void LayOut(int dpi, Point place) override;
+  void LayOut(int dpi, const RECT& suggested) override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormCreate();
+  // Runs box from the event loop.
+  void OpenFromLoop(std::function<void()> box);
 
   // FrontEnd
   // Setting a running timer again restarts its countdown.
@@ -50,21 +51,26 @@ class TForm1 final : private Form, private FrontEnd {
     SetTimer(handle_, Timer1Id, static_cast<UINT>(milliseconds), nullptr);
   }
   void StopTimer() override { KillTimer(handle_, Timer1Id); }
-  void SetLabelText(LabelId label, std::string_view text) override;
+  void SetLabelText(LabelId label, std::string_view text) override {
+    SetDlgItemTextW(handle_, ControlId(label), Wide(text).c_str());
+  }
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override;
   Box MainWindowFrame() const override { return FrameOf(handle_); }
-  Size AboutBoxFrameSize() const override { return TForm2::FrameSize(scale_.zoom); }
+  Size AboutBoxFrameSize() const override { return TForm2::FrameSize(zoom_, WindowDpi(handle_)); }
   void ShowAboutBox(Point place) override {
-    core_.AboutBoxClosed(form2_.ShowModal(handle_, place, scale_));
+    OpenFromLoop([this, place] { core_.AboutBoxClosed(form2_.ShowModal(handle_, place, zoom_)); });
   }
   void CloseMainWindow() override { DestroyWindow(handle_); }
-  void ShowPainted(Box image1, Box image2) override;
+  void ShowPainted(Box image1, Box image2) override {
+    ShowPaintedOf(ImageId::Image1, image1);
+    ShowPaintedOf(ImageId::Image2, image2);
+  }
 
   MainWindowCore core_;
   TForm2 form2_;
   AcceleratorHandle shortcuts_;
-  decltype(MainWindowElements({})) elements_{};
+  std::function<void()> box_;  // the box asked for, until the event loop runs it
 };
 
 // The string value "MenuHeight" of the user's window metrics as it is stored; nothing where

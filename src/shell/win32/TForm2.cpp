@@ -7,30 +7,16 @@
 
 namespace brusko {
 
-namespace {
-
-// A fixed dialog: caption and close box, no icon, not resizable.
-constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD ExtendedStyle = WS_EX_DLGMODALFRAME;
-
-}  // namespace
-
-Size TForm2::FrameSize(int zoom) {
-  const Size client = Zoomed(AboutBoxClientSize, zoom);
-  RECT frame{0, 0, client.width, client.height};
-  AdjustWindowRectEx(&frame, Style, FALSE, ExtendedStyle);
-  return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-Point TForm2::ShowModal(HWND owner, Point place, Scale scale) {
-  Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner);
-  FormShow(place, scale);
+Point TForm2::ShowModal(HWND owner, Point place, int zoom) {
+  Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner, AboutBoxElements);
+  FormShow(place, zoom, WindowDpi(owner));
   EnableWindow(owner, FALSE);
   ShowWindow(handle_, SW_SHOW);
   // Enter presses ОК, as Space does by itself; no other key moves the focus, which stays
   // on ОК, the only element that takes it, and Escape does nothing.
-  MSG msg;
-  while (IsOpen() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+  MSG msg{};
+  BOOL got = TRUE;
+  while (IsOpen() && (got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && IsChild(handle_, msg.hwnd)) {
       Button1Click();
     } else {
@@ -38,37 +24,41 @@ Point TForm2::ShowModal(HWND owner, Point place, Scale scale) {
       DispatchMessageW(&msg);
     }
   }
+  if (IsOpen()) {  // a quit ended the loop, or a fault of the message queue
+    Button1Click();
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+    }
+  }
   return place_;
 }
 
-void TForm2::LayOut(int dpi, Point place) {
-  FormShow(place, {ZoomForDpi(dpi), dpi});
+// Fitted to the work area of the screen it goes to, as the main window is.
+void TForm2::LayOut(int dpi, const RECT& suggested) {
+  const Box area = WorkAreaAt(suggested);
+  const int zoom = FittingZoom(ZoomForDpi(dpi), {area.width, area.height},
+                               [dpi](int z) { return FrameSize(z, dpi); });
+  FormShow({suggested.left, suggested.top}, zoom, dpi);
 }
 
-std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
   switch (message) {
-    case WM_COMMAND:
-      if (LOWORD(wParam) == Button1Id) {
-        Button1Click();
-      }
-      return 0;
-    case WM_SETFOCUS:
-      // Whenever the box becomes active again, ОК has the focus.
-      SetFocus(GetDlgItem(handle_, Button1Id));
-      return 0;
+    case WM_COMMAND:  // only Button1 sends any
     case WM_CLOSE:
       Button1Click();
+      return 0;
+    case WM_SETFOCUS:
+      // Whenever the box becomes active, ОК has the focus.
+      SetFocus(GetDlgItem(handle_, Button1Id));
       return 0;
     default:
       return std::nullopt;
   }
 }
 
-void TForm2::FormShow(Point place, Scale scale) {
-  const Size frame = FrameSize(scale.zoom);
-  LayOutWindow({place.x, place.y, frame.width, frame.height}, AboutBoxElements, scale);
-  picture_ = LoadProgramIcon(ProgramPictureSize * scale.zoom);
-  SetFocus(GetDlgItem(handle_, Button1Id));
+void TForm2::FormShow(Point place, int zoom, int dpi) {
+  const Size frame = FrameSize(zoom, dpi);
+  LayOutWindow({place.x, place.y, frame.width, frame.height}, zoom);
 }
 
 void TForm2::Button1Click() {

@@ -2,25 +2,34 @@
 // main window.
 #pragma once
 
-#include <windows.h>
-
-#include "shell/win32/Elements.h"
+#include "shell/Zoom.h"
+#include "shell/win32/Form.h"
 
 namespace brusko {
 
 class TForm2 final : private Form {
  public:
-  // The box's outer size at zoom, frame and caption included.
-  static Size FrameSize(int zoom);
+  // A fixed dialog: caption and close box, no icon, not resizable.
+  static constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  static constexpr DWORD ExtendedStyle = WS_EX_DLGMODALFRAME;
 
-  // Shows the box at scale with its outer top-left corner at place and returns, once it has
-  // been closed, where that corner was then. The owner takes no input meanwhile.
-  Point ShowModal(HWND owner, Point place, Scale scale);
+  // The box's outer size at zoom on a screen of dpi: the designed client area times zoom in
+  // the system's frame there.
+  static Size FrameSize(int zoom, int dpi) {
+    return OuterSize(Zoomed(AboutBoxClientSize, zoom),
+                     SystemFrame(Style, ExtendedStyle, false, dpi));
+  }
+
+  // Shows the box at zoom on owner's screen with its outer top-left corner at place and
+  // returns, once it has been closed, where that corner was then. The owner takes no input
+  // meanwhile. A quit that ends the box's message loop closes the box and is posted again
+  // for the loop that called this.
+  Point ShowModal(HWND owner, Point place, int zoom);
 
  private:
-  void LayOut(int dpi, Point place) override;
+  void LayOut(int dpi, const RECT& suggested) override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void FormShow(Point place, Scale scale);
+  void FormShow(Point place, int zoom, int dpi);
   void Button1Click();
 
   Point place_;

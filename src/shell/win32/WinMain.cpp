@@ -6,6 +6,7 @@
 #include "shell/win32/TForm1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  // A window or class that cannot be made ends the program there, with a box and an error.
   brusko::TForm1::RegisterWindowClass();
   // The figures of every game of the run come from here, seeded from the clock.
   brusko::ClockRandom random;

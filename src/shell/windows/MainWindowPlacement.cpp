@@ -33,7 +33,9 @@ MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
                                    std::optional<std::string_view> menuHeightValue,
                                    FrameSizes system) {
   FrameSizes frame = system;
-  frame.menuBar = MenuBarHeight(menuHeightValue, dpi, system.menuBar);
+  if (dpi == DesignedDpi) {
+    frame.menuBar = MenuBarHeight(menuHeightValue, dpi, system.menuBar);
+  }
   const auto outerAt = [&frame](int zoom) {
     return OuterSize(Zoomed(MainWindowClientSize, zoom), frame);
   };

@@ -26,9 +26,13 @@ struct MainWindowOnScreen {
   int zoom = 1;  // lowered while the window would not fit the work area
   Box frame;     // outer, at its zoomed designed place moved into view
 };
-// system: the system's border, caption and menu bar at that density. The client area is the
-// designed one times the zoom; the frame around it keeps the system's sizes, with the menu
-// bar as tall as menuHeightValue says, or the system's where it says nothing.
+// system: the system's border, caption and single-line menu bar at that density. The client
+// area is the designed one times the zoom, in the system's frame. Only at the design's own
+// density is the menu bar as tall as menuHeightValue says (the system's where it says
+// nothing), so that in the classic frame the window has the designed outer size, 261 ×
+// (347 + that height). The value is the height of the bar's items, and Windows draws a line
+// under them (its single-line bar is one pixel taller), so there the client area comes out a
+// pixel shorter than designed, as it always did.
 MainWindowOnScreen PlaceMainWindow(int dpi, Box workArea,
                                    std::optional<std::string_view> menuHeightValue,
                                    FrameSizes system);

@@ -1,0 +1,164 @@
+// Registers and creates the forms' windows and their controls, routes their messages, places
+// their elements and paints what is not a control with GDI.
+#include "shell/win32/Form.h"
+
+#include "game/Texts.h"
+#include "shell/WindowPlaces.h"
+#include "shell/Zoom.h"
+#include "shell/win32/ShowSurface.h"
+#include "shell/win32/WindowIds.h"
+
+namespace brusko {
+
+namespace {
+
+// What the program cannot make leaves it nothing to show: it says what, with Windows' error
+// code, and ends with that code, or 1 where Windows gives none.
+template <typename Handle>
+Handle Made(Handle made, std::string_view what, std::wstring_view name) {
+  if (!made) {
+    const DWORD error = GetLastError();
+    const std::wstring text =
+        Wide(what) + std::wstring(name) + Wide(".\nКод ошибки: ") + std::to_wstring(error);
+    MessageBoxW(nullptr, text.c_str(), Wide(texts::Caption).c_str(), MB_ICONERROR | MB_OK);
+    ExitProcess(error != 0 ? error : 1);
+  }
+  return made;
+}
+
+}  // namespace
+
+void Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  // Windows takes the small icon from the same resource.
+  windowClass.hIcon =
+      withIcon ? static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON, 0, 0,
+                                               LR_DEFAULTSIZE | LR_SHARED))
+               : nullptr;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = name;
+  // And no background brush: Paint covers everything, and erasing first would make the
+  // well flicker.
+  Made(RegisterClassExW(&windowClass), "Не удалось зарегистрировать класс окна ", name);
+}
+
+void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD style,
+                  DWORD extendedStyle, Box frame, HWND owner,
+                  std::span<const ElementDesign> elements, HMENU menu) {
+  table_ = elements;
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  handle_ =
+      Made(CreateWindowExW(extendedStyle, windowClass, Wide(title).c_str(), style, frame.left,
+                           frame.top, frame.width, frame.height, owner, menu, instance, nullptr),
+           "Не удалось создать окно ", windowClass);
+  // Nothing of what the window gets while it is created, hidden, needs the form.
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  for (const ElementDesign& element : elements) {
+    const bool button = element.kind == ElementKind::Button;
+    if (button || element.kind == ElementKind::Label) {
+      // A centred label wraps words.
+      const DWORD control = button                               ? WS_TABSTOP | BS_PUSHBUTTON
+                            : element.align == TextAlign::Centre ? SS_NOPREFIX | SS_CENTER
+                            : element.wordWrap                   ? SS_NOPREFIX | SS_LEFT
+                                                                 : SS_NOPREFIX | SS_LEFTNOWORDWRAP;
+      Made(CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", Wide(element.text).c_str(),
+                           WS_CHILD | WS_VISIBLE | control, 0, 0, 0, 0, handle_,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(element.name))),
+                           instance, nullptr),
+           "Не удалось создать элемент ", Wide(element.name));
+    }
+  }
+}
+
+LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* const form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      form->Paint(dc, BoxOf(paint.rcPaint));
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WmDpiChanged:
+      form->LayOut(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_NCDESTROY:
+      form->handle_ = nullptr;  // the last message the window gets
+      break;
+    default:
+      if (const std::optional<LRESULT> result = form->HandleMessage(message, wParam, lParam)) {
+        return *result;
+      }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void Form::LayOutWindow(Box frame, int zoom) {
+  zoom_ = zoom;
+  SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  const MeasureText measure = GdiTextMeasure(handle_);
+  std::vector<FontHandle> fonts;
+  placed_.clear();
+  for (const ElementDesign& element : table_) {
+    const Box box = placed_.emplace_back(PlaceElement(table_, element, zoom, measure)).box;
+    if (element.kind == ElementKind::Picture) {
+      picture_.reset(static_cast<HICON>(
+          LoadImageW(GetModuleHandleW(nullptr), L"BRUSKO", IMAGE_ICON, box.width, box.height, 0)));
+    }
+    if (const HWND control = GetDlgItem(handle_, ControlId(element.name))) {
+      SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      const HFONT font = fonts.emplace_back(CreateDesignedFont(placed_.back().font)).get();
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+  }
+  fonts_ = std::move(fonts);  // only now that no control has an old one
+  InvalidateRect(handle_, nullptr, FALSE);
+}
+
+void Form::ShowPaintedOf(ImageId image, Box painted) {
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    if (table_[i].kind == ElementKind::Canvas && table_[i].image == image && !painted.Empty()) {
+      // Only what was painted is shown again, straight from the surface, when Windows asks.
+      const Box area = PlaceInside(placed_[i].box, Zoomed(painted, zoom_));
+      const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
+      InvalidateRect(handle_, &rect, FALSE);
+    }
+  }
+}
+
+void Form::Paint(HDC dc, Box area) {
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const Box& canvas = placed_[i].box;
+    if (table_[i].kind == ElementKind::Canvas) {
+      ShowSurface(dc, area, canvas, zoom_, surfaces_(table_[i].image), zoomed_);
+      ExcludeClipRect(dc, canvas.left, canvas.top, canvas.Right(), canvas.Bottom());
+    }
+  }
+  const RECT face{area.left, area.top, area.Right(), area.Bottom()};
+  FillRect(dc, &face, GetSysColorBrush(COLOR_BTNFACE));
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const Box& box = placed_[i].box;
+    for (const BevelStroke& stroke : placed_[i].strokes.View()) {
+      const Box line = PlaceInside(box, stroke.box);
+      const RECT rect{line.left, line.top, line.Right(), line.Bottom()};
+      // A TColor is laid out as a COLORREF.
+      SetDCBrushColor(dc, static_cast<COLORREF>(Surface::ToColor(stroke.color)));
+      FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
+    if (table_[i].kind == ElementKind::Picture) {
+      DrawIconEx(dc, box.left, box.top, picture_.get(), box.width, box.height, 0, nullptr,
+                 DI_NORMAL);
+    }
+  }
+}
+
+}  // namespace brusko

@@ -1,0 +1,67 @@
+// What both windows are: a window of a registered class whose messages reach the form that
+// created it, with its labels and buttons placed by the neutral rule and the rest painted.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "painting/Surface.h"
+#include "shell/win32/Density.h"
+
+namespace brusko {
+
+inline Box FrameOf(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  return BoxOf(frame);
+}
+
+// A window built from an element table, at a zoom. It paints its face and its elements
+// itself, and where Windows moves it to a screen of another density it is laid out again.
+// A window class, window or control that cannot be made ends the program with a box that
+// names it and Windows' error code: there would be nothing to show.
+class Form {
+ public:
+  // Registers a window class of forms, with the program icon in their captions or none:
+  // once for each, before any window.
+  static void RegisterFormClass(const wchar_t* name, bool withIcon);
+  bool IsOpen() const { return handle_ != nullptr; }
+
+ protected:
+  ~Form() = default;
+
+  // Creates the window, hidden, with this form handling its messages from the first, and
+  // its elements' labels and buttons as controls with their ControlId.
+  void Create(const wchar_t* windowClass, std::string_view title, DWORD style, DWORD extendedStyle,
+              Box frame, HWND owner, std::span<const ElementDesign> elements, HMENU menu = nullptr);
+  // Puts the window at frame and its elements where PlaceElement puts them at zoom, the
+  // controls in their placed fonts: on the first show and on every change of screen alike.
+  void LayOutWindow(Box frame, int zoom);
+  // Shows again what was painted inside painted, in the surface's own pixels, on the canvas
+  // that shows image.
+  void ShowPaintedOf(ImageId image, Box painted);
+  // Lays the window out for a screen of dpi at the outer place Windows suggests.
+  virtual void LayOut(int dpi, const RECT& suggested) = 0;
+  // A message of the form's own, or nothing where Windows' default handling is wanted.
+  virtual std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+  HWND handle_ = nullptr;
+  int zoom_ = 1;
+  std::function<const Surface&(ImageId)> surfaces_;  // what the canvases show
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The canvases, then the face where they are not, so that they never flicker, then the
+  // panels' bevels, the etched lines and the picture.
+  void Paint(HDC dc, Box area);
+
+  std::span<const ElementDesign> table_;
+  std::vector<PlacedElement> placed_;  // table_'s elements where they are, one for one
+  std::vector<FontHandle> fonts_;      // the controls'
+  std::unique_ptr<std::remove_pointer_t<HICON>, HandleDeleter<DestroyIcon>> picture_;
+  std::vector<Surface::Pixel> zoomed_;
+};
+
+}  // namespace brusko
