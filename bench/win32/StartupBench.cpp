@@ -8,7 +8,7 @@
 
 #include "game/RandomSource.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko::testing {
 namespace {

@@ -22,8 +22,8 @@
 #include "shell/Zoom.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WindowIds.h"
 #include "shell/windows/VirtualKeys.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko::testing {
 namespace {

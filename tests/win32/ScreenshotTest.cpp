@@ -5,7 +5,7 @@
 
 #include "WindowDriver.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko::testing {
 namespace {

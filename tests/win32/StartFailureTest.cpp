@@ -12,7 +12,7 @@
 #include "game/RandomSource.h"
 #include "game/Texts.h"
 #include "shell/win32/TForm1.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/Zoom.h"
 #include "shell/win32/Form.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko::testing {
 

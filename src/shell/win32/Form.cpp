@@ -6,7 +6,7 @@
 #include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
 #include "shell/win32/ShowSurface.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko {
 

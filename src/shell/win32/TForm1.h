@@ -5,7 +5,7 @@
 
 #include "shell/MainWindowCore.h"
 #include "shell/win32/TForm2.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko {
 

@@ -3,7 +3,7 @@
 #include "shell/win32/TForm2.h"
 
 #include "shell/ShellTexts.h"
-#include "shell/win32/WindowIds.h"
+#include "shell/windows/WindowIds.h"
 
 namespace brusko {
 

@@ -2,9 +2,8 @@
 // windows' classes, the controls' and the menu commands' ids, and Timer1's.
 #pragma once
 
-#include <windows.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "game/Display.h"
@@ -16,7 +15,7 @@ namespace brusko {
 inline constexpr const wchar_t* MainWindowClass = L"TForm1";
 inline constexpr const wchar_t* AboutBoxClass = L"TForm2";
 
-// The about box's Button1: neither IDOK nor IDCANCEL, so Escape does not press it.
+// The about box's Button1: neither IDOK (1) nor IDCANCEL (2), so Escape does not press it.
 inline constexpr int Button1Id = 100;
 
 // The control made from a label or a button, by the element's name in either window: the
@@ -31,14 +30,16 @@ constexpr int ControlId(LabelId label) {
   return ControlId(LabelNames[static_cast<std::size_t>(label)]);
 }
 
-// The WM_COMMAND id of the menu items, and the shortcuts, that raise command, and back.
-constexpr WORD CommandId(Command command) {
-  return static_cast<WORD>(1 + static_cast<int>(command));
+// The WM_COMMAND id of the menu items, and the shortcuts, that raise command, and back; a
+// WORD.
+constexpr std::uint16_t CommandId(Command command) {
+  return static_cast<std::uint16_t>(1 + static_cast<int>(command));
 }
-constexpr Command CommandOf(WORD id) {
+constexpr Command CommandOf(std::uint16_t id) {
   return static_cast<Command>(id - 1);
 }
 
-inline constexpr UINT_PTR Timer1Id = 1;
+// A UINT_PTR, as wide as a pointer.
+inline constexpr std::uintptr_t Timer1Id = 1;
 
 }  // namespace brusko
