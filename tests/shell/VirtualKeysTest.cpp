@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "shell/windows/VirtualKeys.h"
@@ -18,6 +19,13 @@ TEST(KeyFromVirtualKeyTest, TheGamesKeysAndTheirNeighbours) {
   };
   for (const auto& [code, key] : Cases) {
     EXPECT_EQ(KeyFromVirtualKey(code), key) << code;
+  }
+}
+
+TEST(ShortcutOfVirtualKeyTest, F2IsNewAndNoOtherKeyIsAShortcut) {
+  EXPECT_EQ(ShortcutOfVirtualKey(113), Command::New);
+  for (const std::uintptr_t code : {112U, 114U, 32U, 37U, 19U, 0U, 0x10071U}) {
+    EXPECT_EQ(ShortcutOfVirtualKey(code), std::nullopt) << code;
   }
 }
 

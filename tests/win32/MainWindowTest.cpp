@@ -22,6 +22,7 @@
 #include "shell/Zoom.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/win32/TForm1.h"
+#include "shell/windows/Controls.h"
 #include "shell/windows/VirtualKeys.h"
 #include "shell/windows/WindowIds.h"
 
@@ -420,7 +421,6 @@ TEST_F(MainWindowTest, KeysAndTicksDoWhatTheCoreDoes) {
       {WM_KEYDOWN, VK_SPACE, Key::Space},
       {WM_KEYDOWN, VK_PAUSE, Key::Pause},
       {WM_KEYDOWN, 'A', Key::Other},
-      {WM_KEYDOWN, VK_F2, Key::Other},
       {WM_KEYDOWN, VK_SPACE, Key::Space},
       {WM_KEYDOWN, VK_UP, Key::Up},
   };
@@ -481,8 +481,7 @@ TEST_F(MainWindowTest, NewAsksFirstAndNoGoesOn) {
   EXPECT_TRUE(ShowsTheReference());
 
   // F2 asks the same through the menu's shortcut; Yes starts over.
-  MSG f2{window_, WM_KEYDOWN, VK_F2, 1, 0, {}};
-  WhileModal([&] { EXPECT_TRUE(form1_.TranslateShortcut(f2)); },
+  WhileModal([&] { SendKey(VK_F2); },
              {[&](HWND box) { return MessageText(box) == Wide(texts::NewGameQuestion); },
               PressButton(IDYES)});
   ReferenceAnswers(Command::New, MessageResult::Yes);
@@ -555,6 +554,41 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"SystemMenu", WM_SYSCOMMAND, SC_CLOSE, 0},
                       CloseCase{"AltF4", WM_SYSKEYDOWN, VK_F4, 1 | (KF_ALTDOWN << 16)}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The numbers the controls and boxes are made with, below the toolkit, are Windows' own.
+TEST(ControlsTest, WindowsOwnNumbersForEachElementAndBox) {
+  const auto style = [](ElementKind kind, TextAlign align, bool wordWrap) {
+    return ControlOf({.kind = kind, .align = align, .wordWrap = wordWrap});
+  };
+  const std::optional<ControlClass> button = style(ElementKind::Button, TextAlign::Left, false);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(std::wstring_view(button->windowClass), WC_BUTTONW);
+  EXPECT_EQ(button->style, static_cast<std::uint32_t>(WS_TABSTOP | BS_PUSHBUTTON));
+  const struct {
+    TextAlign align;
+    bool wordWrap;
+    DWORD style;
+  } Labels[] = {{TextAlign::Left, false, SS_NOPREFIX | SS_LEFTNOWORDWRAP},
+                {TextAlign::Left, true, SS_NOPREFIX | SS_LEFT},
+                {TextAlign::Centre, true, SS_NOPREFIX | SS_CENTER}};
+  for (const auto& l : Labels) {
+    const std::optional<ControlClass> label = style(ElementKind::Label, l.align, l.wordWrap);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(std::wstring_view(label->windowClass), WC_STATICW);
+    EXPECT_EQ(label->style, static_cast<std::uint32_t>(l.style));
+  }
+  for (const ElementKind painted :
+       {ElementKind::Panel, ElementKind::Picture, ElementKind::Canvas, ElementKind::EtchedLine}) {
+    EXPECT_FALSE(style(painted, TextAlign::Left, false));
+  }
+  EXPECT_EQ(MessageBoxType(MessageIcon::Question, MessageButtons::YesNo),
+            static_cast<std::uint32_t>(MB_ICONQUESTION | MB_YESNO));
+  EXPECT_EQ(MessageBoxType(MessageIcon::Information, MessageButtons::Ok),
+            static_cast<std::uint32_t>(MB_ICONINFORMATION | MB_OK));
+  EXPECT_EQ(MessageResultOf(IDYES), MessageResult::Yes);
+  EXPECT_EQ(MessageResultOf(IDNO), MessageResult::No);
+  EXPECT_EQ(MessageResultOf(IDOK), MessageResult::Ok);
+}
 
 TEST(ResourcesTest, ManifestIconAndVersionInformation) {
   // The manifest's one dependency: the common controls of version 6, whose button alone

@@ -6,6 +6,7 @@
 #include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
 #include "shell/win32/ShowSurface.h"
+#include "shell/windows/Controls.h"
 #include "shell/windows/WindowIds.h"
 
 namespace brusko {
@@ -57,15 +58,9 @@ void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD styl
   // Nothing of what the window gets while it is created, hidden, needs the form.
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   for (const ElementDesign& element : elements) {
-    const bool button = element.kind == ElementKind::Button;
-    if (button || element.kind == ElementKind::Label) {
-      // A centred label wraps words.
-      const DWORD control = button                               ? WS_TABSTOP | BS_PUSHBUTTON
-                            : element.align == TextAlign::Centre ? SS_NOPREFIX | SS_CENTER
-                            : element.wordWrap                   ? SS_NOPREFIX | SS_LEFT
-                                                                 : SS_NOPREFIX | SS_LEFTNOWORDWRAP;
-      Made(CreateWindowExW(0, button ? L"BUTTON" : L"STATIC", Wide(element.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | control, 0, 0, 0, 0, handle_,
+    if (const std::optional<ControlClass> control = ControlOf(element)) {
+      Made(CreateWindowExW(0, control->windowClass, Wide(element.text).c_str(),
+                           WS_CHILD | WS_VISIBLE | control->style, 0, 0, 0, 0, handle_,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(element.name))),
                            instance, nullptr),
            "Не удалось создать элемент ", Wide(element.name));

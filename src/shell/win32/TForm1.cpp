@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "shell/windows/Controls.h"
 #include "shell/windows/MainWindowPlacement.h"
 #include "shell/windows/VirtualKeys.h"
 
@@ -19,20 +20,17 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
 // Posted to the main window when the core asks for a box.
 constexpr UINT OpenBox = WM_APP;
 
-// The menu bar from MainMenu, and the shortcuts of its items into shortcuts.
-HMENU CreateMainMenu(std::vector<ACCEL>& shortcuts) {
+// The menu bar from MainMenu, each item with its shortcut key written beside it.
+HMENU CreateMainMenu() {
   const HMENU bar = CreateMenu();
   for (const MenuDesign& menu : MainMenu) {
     const HMENU popup = CreatePopupMenu();
     for (const MenuItemDesign& item : menu.items) {
-      std::wstring text = Wide(item.text);
-      if (item.functionKey != 0) {
-        text += Wide("\tF" + std::to_string(item.functionKey));
-        shortcuts.push_back(
-            {FVIRTKEY, static_cast<WORD>(VK_F1 + item.functionKey - 1), CommandId(item.command)});
-      }
+      const std::string shortcut =
+          item.functionKey != 0 ? "\tF" + std::to_string(item.functionKey) : "";
       AppendMenuW(popup, item.IsSeparator() ? MF_SEPARATOR : MF_STRING,
-                  item.IsSeparator() ? 0 : CommandId(item.command), text.c_str());
+                  item.IsSeparator() ? 0 : CommandId(item.command),
+                  Wide(std::string(item.text) + shortcut).c_str());
     }
     AppendMenuW(bar, MF_POPUP | (menu.atRightEnd ? MF_RIGHTJUSTIFY : 0),
                 reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
@@ -61,13 +59,10 @@ void TForm1::RegisterWindowClass() {
 
 TForm1::TForm1(RandomSource& random) : core_(*this, random) {
   surfaces_ = [this](ImageId image) -> const Surface& { return core_.SurfaceOf(image); };
-  std::vector<ACCEL> shortcuts;
-  const HMENU menu = CreateMainMenu(shortcuts);
-  shortcuts_.reset(CreateAcceleratorTableW(shortcuts.data(), static_cast<int>(shortcuts.size())));
   // At its place and size for the main screen from the start, so that no frame of another
   // size is ever seen; FormCreate lays it out for its own screen.
   Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr), {}).frame,
-         nullptr, MainWindowElements, menu);
+         nullptr, MainWindowElements, CreateMainMenu());
   FormCreate();
 }
 
@@ -79,8 +74,13 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
       }
       return 0;
     case WM_KEYDOWN:
-      // Auto-repeats too: holding an arrow repeats the move.
-      core_.FormKeyDown(KeyFromVirtualKey(wParam));
+      // Auto-repeats too: holding an arrow repeats the move. Nothing in the window takes the
+      // focus, so the menu's shortcuts come here as well.
+      if (const std::optional<Command> command = ShortcutOfVirtualKey(wParam)) {
+        core_.MenuCommand(*command);
+      } else {
+        core_.FormKeyDown(KeyFromVirtualKey(wParam));
+      }
       return 0;
     case WM_COMMAND:
       // Only the menu and its shortcuts send commands here.
@@ -123,13 +123,9 @@ void TForm1::LayOut(int dpi, const RECT& suggested) {
 // Modal, owned by the main window, which takes no input while the box is open.
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                          MessageButtons buttons) {
-  const UINT type = (icon == MessageIcon::Question ? MB_ICONQUESTION : MB_ICONINFORMATION) |
-                    (buttons == MessageButtons::YesNo ? MB_YESNO : MB_OK);
-  OpenFromLoop([this, text = Wide(text), caption = Wide(caption), type] {
-    const int pressed = MessageBoxW(handle_, text.c_str(), caption.c_str(), type);
-    core_.MessageClosed(pressed == IDYES  ? MessageResult::Yes
-                        : pressed == IDNO ? MessageResult::No
-                                          : MessageResult::Ok);
+  OpenFromLoop([this, text = Wide(text), caption = Wide(caption),
+                type = MessageBoxType(icon, buttons)] {
+    core_.MessageClosed(MessageResultOf(MessageBoxW(handle_, text.c_str(), caption.c_str(), type)));
   });
 }
 

@@ -9,9 +9,6 @@
 
 namespace brusko {
 
-using AcceleratorHandle =
-    std::unique_ptr<std::remove_pointer_t<HACCEL>, HandleDeleter<DestroyAcceleratorTable>>;
-
 // Builds the window from the tables below the toolkit and hands every tick, key and menu
 // command to MainWindowCore, which decides everything; this class only does what it asks
 // of a front end. A box the core asks for opens from the event loop, once the call that
@@ -32,10 +29,6 @@ class TForm1 final : private Form, private FrontEnd {
     UpdateWindow(handle_);
   }
   using Form::IsOpen;
-  // Runs a menu command where msg is its shortcut key; true where it was.
-  bool TranslateShortcut(MSG& msg) const {
-    return handle_ != nullptr && TranslateAcceleratorW(handle_, shortcuts_.get(), &msg) != 0;
-  }
 
  private:
   // Form
@@ -69,7 +62,6 @@ class TForm1 final : private Form, private FrontEnd {
 
   MainWindowCore core_;
   TForm2 form2_;
-  AcceleratorHandle shortcuts_;
   std::function<void()> box_;  // the box asked for, until the event loop runs it
 };
 

@@ -14,10 +14,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   form1.Show(show);
   MSG msg;
   while (form1.IsOpen() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (!form1.TranslateShortcut(msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-// Maps the virtual-key codes of WM_KEYDOWN onto the game's keys.
+// Maps the virtual-key codes of WM_KEYDOWN onto the game's keys and the menu's shortcuts.
 #include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
@@ -20,6 +20,18 @@ Key KeyFromVirtualKey(std::uintptr_t code) {
     default:
       return Key::Other;
   }
+}
+
+std::optional<Command> ShortcutOfVirtualKey(std::uintptr_t code) {
+  constexpr std::uintptr_t F1 = 112;
+  for (const MenuDesign& menu : MainMenu) {
+    for (const MenuItemDesign& item : menu.items) {
+      if (item.functionKey != 0 && code == F1 - 1 + static_cast<std::uintptr_t>(item.functionKey)) {
+        return item.command;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace brusko

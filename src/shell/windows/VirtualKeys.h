@@ -3,13 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "shell/Key.h"
+#include "shell/MainMenu.h"
 
 namespace brusko {
 
 // Pause is 19, Space 32, and Left, Up, Right and Down 37 to 40. A code travels in a
 // WPARAM, which is as wide as a pointer.
 Key KeyFromVirtualKey(std::uintptr_t code);
+
+// The command of the menu item whose shortcut is the key of this code (F2, 113, for New),
+// or nothing.
+std::optional<Command> ShortcutOfVirtualKey(std::uintptr_t code);
 
 }  // namespace brusko
