@@ -2,8 +2,16 @@
 // and the menu bar worked by the mouse and by the keyboard.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
-         start } from './harness.mjs';
+import {
+  canvasPixels,
+  closeGameOver,
+  dropsToGameOver,
+  labels,
+  openGame,
+  oracle,
+  play,
+  start,
+} from './harness.mjs';
 
 let session;
 before(async () => {
@@ -13,52 +21,59 @@ after(async () => {
   await session.stop();
 });
 
-const frameOf = (page, name) => page.evaluate((windowName) => {
-  const box = document.querySelector(`.window[data-name="${windowName}"]`).getBoundingClientRect();
-  return [box.left, box.top, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
-}, name);
+const frameOf = (page, name) =>
+  page.evaluate((windowName) => {
+    const box = document
+      .querySelector(`.window[data-name="${windowName}"]`)
+      .getBoundingClientRect();
+    return [box.left, box.top, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
+  }, name);
 
 for (const scale of [1, 2]) {
-  test(`the about box opens centred, moves by its caption and reopens where it was left, ` +
-       `devicePixelRatio ${scale}`, async () => {
-    const { context, page } = await openGame(session.browser, { scale });
-    await page.click('.menu-title:has-text("Справка")');
-    await page.click('.menu-item:has-text("О программе")');
-    const about = page.locator('.window[data-name="Form2"]');
-    await about.waitFor();
-    const main = await frameOf(page, 'Form1');
-    const first = await frameOf(page, 'Form2');
-    // Centred on the main window, halves truncated toward zero.
-    assert.deepEqual(first.slice(0, 2), [main[0] + Math.trunc((main[2] - first[2]) / 2),
-                                         main[1] + Math.trunc((main[3] - first[3]) / 2)]);
-    assert.deepEqual(first.slice(2), [279 * scale, 217 * scale]);
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
-    await page.keyboard.press('Escape');
-    assert.equal(await about.isVisible(), true, 'Escape does nothing');
+  test(
+    `the about box opens centred, moves by its caption and reopens where it was left, ` +
+      `devicePixelRatio ${scale}`,
+    async () => {
+      const { context, page } = await openGame(session.browser, { scale });
+      await page.click('.menu-title:has-text("Справка")');
+      await page.click('.menu-item:has-text("О программе")');
+      const about = page.locator('.window[data-name="Form2"]');
+      await about.waitFor();
+      const main = await frameOf(page, 'Form1');
+      const first = await frameOf(page, 'Form2');
+      // Centred on the main window, halves truncated toward zero.
+      assert.deepEqual(first.slice(0, 2), [
+        main[0] + Math.trunc((main[2] - first[2]) / 2),
+        main[1] + Math.trunc((main[3] - first[3]) / 2),
+      ]);
+      assert.deepEqual(first.slice(2), [279 * scale, 217 * scale]);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
+      await page.keyboard.press('Escape');
+      assert.equal(await about.isVisible(), true, 'Escape does nothing');
 
-    const caption = await about.locator('.caption-text').boundingBox();
-    await page.mouse.move(caption.x + 10, caption.y + 5);
-    await page.mouse.down();
-    await page.mouse.move(caption.x + 10 - 37, caption.y + 5 + 23, { steps: 3 });
-    await page.mouse.up();
-    await page.keyboard.press('Enter');
-    assert.equal(await about.isVisible(), false, 'Enter presses ОК');
+      const caption = await about.locator('.caption-text').boundingBox();
+      await page.mouse.move(caption.x + 10, caption.y + 5);
+      await page.mouse.down();
+      await page.mouse.move(caption.x + 10 - 37, caption.y + 5 + 23, { steps: 3 });
+      await page.mouse.up();
+      await page.keyboard.press('Enter');
+      assert.equal(await about.isVisible(), false, 'Enter presses ОК');
 
-    await page.click('.menu-title:has-text("Справка")');
-    await page.click('.menu-item:has-text("О программе")');
-    const second = await frameOf(page, 'Form2');
-    assert.deepEqual(second.slice(0, 2), [first[0] - 37 * scale, first[1] + 23 * scale]);
-    await page.click('.window[data-name="Form2"] button:text-is("ОК")');
-    assert.equal(await about.isVisible(), false);
-    await context.close();
-  });
+      await page.click('.menu-title:has-text("Справка")');
+      await page.click('.menu-item:has-text("О программе")');
+      const second = await frameOf(page, 'Form2');
+      assert.deepEqual(second.slice(0, 2), [first[0] - 37 * scale, first[1] + 23 * scale]);
+      await page.click('.window[data-name="Form2"] button:text-is("ОК")');
+      assert.equal(await about.isVisible(), false);
+      await context.close();
+    },
+  );
 }
 
-test('under the about box a running game goes on and takes no keys or menu commands',
-     async () => {
+test('under the about box a running game goes on and takes no keys or menu commands', async () => {
   const seed = 9;
   const { context, page } = await openGame(session.browser, { seed });
-  await page.keyboard.press('Alt+KeyC');  // Alt+С on a Russian keyboard
+  await page.keyboard.press('Alt+KeyC'); // Alt+С on a Russian keyboard
   await page.keyboard.press('Enter');
   await page.locator('.window[data-name="Form2"]').waitFor();
   await play(page, 'LLDT');
@@ -89,8 +104,7 @@ test('a game can end under the about box, and "Game Over!" opens over it', async
   await context.close();
 });
 
-test('the New question by the keyboard: Yes is the default, No keeps a paused game paused',
-     async () => {
+test('the New question by the keyboard: Yes is the default, No keeps a paused game paused', async () => {
   const seed = 4;
   const { context, page } = await openGame(session.browser, { seed });
   await play(page, 'LTP');

@@ -24,8 +24,10 @@ export async function serve(folder) {
     const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -44,8 +46,16 @@ export function launch() {
   return chromium.launch({
     executablePath: chromiumPath,
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 }
 
@@ -54,8 +64,10 @@ export const pageFolder = process.env.BRUSKO_PAGE_DIR ?? process.argv[2];
 
 // The windowless game's account of a seeded run (see Oracle.cpp).
 export function oracle(seed, events) {
-  const result = spawnSync(process.execPath, [process.env.BRUSKO_ORACLE, String(seed), events],
-                           { encoding: 'utf8', maxBuffer: 1 << 24 });
+  const result = spawnSync(process.execPath, [process.env.BRUSKO_ORACLE, String(seed), events], {
+    encoding: 'utf8',
+    maxBuffer: 1 << 24,
+  });
   if (result.status !== 0) {
     throw new Error(`oracle failed: ${result.stderr}`);
   }
@@ -64,10 +76,14 @@ export function oracle(seed, events) {
 
 // A page of the game with a seed, its clock in the test's hands: no tick comes until the
 // test lets time pass, so keys and ticks come in the order the test gives them.
-export async function openGame(browser, { seed = 1, scale = 1, width = 800, height = 600,
-                                          query = '', init = null } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: scale,
-                                             viewport: { width, height } });
+export async function openGame(
+  browser,
+  { seed = 1, scale = 1, width = 800, height = 600, query = '', init = null } = {},
+) {
+  const context = await browser.newContext({
+    deviceScaleFactor: scale,
+    viewport: { width, height },
+  });
   if (init !== null) {
     await context.addInitScript(init);
   }
@@ -85,12 +101,24 @@ let served = null;
 export async function start() {
   served = await serve(pageFolder);
   const browser = await launch();
-  return { browser, url: served.url,
-           stop: async () => { await browser.close(); served.server.close(); } };
+  return {
+    browser,
+    url: served.url,
+    stop: async () => {
+      await browser.close();
+      served.server.close();
+    },
+  };
 }
 
-const keys = { L: 'ArrowLeft', R: 'ArrowRight', U: 'ArrowUp', D: 'ArrowDown', S: 'Space',
-               P: 'Pause' };
+const keys = {
+  L: 'ArrowLeft',
+  R: 'ArrowRight',
+  U: 'ArrowUp',
+  D: 'ArrowDown',
+  S: 'Space',
+  P: 'Pause',
+};
 // Plays the oracle's letters in the page: keys, ticks of the 500 ms interval, and the New
 // question answered by its buttons.
 export async function play(page, events) {
@@ -139,8 +167,13 @@ export async function screenPixels(page, name) {
   }, png.toString('base64'));
 }
 
-export const labels = (page) => page.evaluate(() => ['Label1', 'Label2', 'Label3'].map(
-  (name) => document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent));
+export const labels = (page) =>
+  page.evaluate(() =>
+    ['Label1', 'Label2', 'Label3'].map(
+      (name) =>
+        document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent,
+    ),
+  );
 
 // How many Space drops end the seeded game, with the events in after following the last.
 export function dropsToGameOver(seed, after = '') {

@@ -26,7 +26,7 @@ test('everything the page transfers is at most 100 KB compressed with gzip', asy
 test('Выход leaves a page that says the game is closed and starts a new one', async () => {
   const { context, page } = await openGame(session.browser, { seed: 2 });
   await page.keyboard.press('Alt+KeyB');
-  await page.keyboard.press('ArrowUp');  // round past the separator to Выход
+  await page.keyboard.press('ArrowUp'); // round past the separator to Выход
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('.window').count(), 0);
   assert.equal(await page.locator('.closed p').innerText(), 'Игра закрыта.');
@@ -46,8 +46,7 @@ test('the close box of the window does what Выход does, without a question'
   await context.close();
 });
 
-test('the page installs as an app and, after its first visit, starts and plays offline',
-     async () => {
+test('the page installs as an app and, after its first visit, starts and plays offline', async () => {
   // A server of its own, to be shut down: offline then means nothing answers at all.
   const own = await serve(pageFolder);
   const context = await session.browser.newContext();
@@ -58,7 +57,10 @@ test('the page installs as an app and, after its first visit, starts and plays o
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   // A test's browser context is an incognito one, where Chromium installs nothing anyway.
-  assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+  assert.deepEqual(
+    installabilityErrors.filter((error) => error.errorId !== 'in-incognito'),
+    [],
+  );
   const closed = new Promise((resolve) => own.server.close(resolve));
   own.server.closeAllConnections();
   await closed;
@@ -81,7 +83,9 @@ test('a screenshot of the page in play', async () => {
     main.style.left = '20px';
     main.style.top = '20px';
   });
-  await page.screenshot({ path: join(process.env.BRUSKO_SCREENSHOT_DIR, 'screenshot-web.png'),
-                          clip: { x: 0, y: 0, width: 301, height: 405 } });
+  await page.screenshot({
+    path: join(process.env.BRUSKO_SCREENSHOT_DIR, 'screenshot-web.png'),
+    clip: { x: 0, y: 0, width: 301, height: 405 },
+  });
   await context.close();
 });

@@ -2,8 +2,17 @@
 // windowless game's account of the same seeded run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
-         screenPixels, start } from './harness.mjs';
+import {
+  canvasPixels,
+  closeGameOver,
+  dropsToGameOver,
+  labels,
+  openGame,
+  oracle,
+  play,
+  screenPixels,
+  start,
+} from './harness.mjs';
 
 let session;
 before(async () => {
@@ -20,9 +29,11 @@ function assertSamePixels(shown, expected, name) {
   }
   const at = [...shown].findIndex((c, i) => c !== expected.pixels[i]);
   const pixel = Math.floor(at / 6);
-  assert.fail(`${name}: pixel ${pixel % expected.width},${Math.floor(pixel / expected.width)} ` +
-              `is ${shown.slice(pixel * 6, pixel * 6 + 6)}, ` +
-              `not ${expected.pixels.slice(pixel * 6, pixel * 6 + 6)}`);
+  assert.fail(
+    `${name}: pixel ${pixel % expected.width},${Math.floor(pixel / expected.width)} ` +
+      `is ${shown.slice(pixel * 6, pixel * 6 + 6)}, ` +
+      `not ${expected.pixels.slice(pixel * 6, pixel * 6 + 6)}`,
+  );
 }
 
 // Every designed pixel of a canvas on screen must be a whole zoom × zoom block of its
@@ -36,8 +47,10 @@ function assertCrisp(shown, expected, zoom) {
       const i = Math.floor(y / zoom) * width + Math.floor(x / zoom);
       const want = parseInt(expected.pixels.slice(i * 6, i * 6 + 6), 16);
       if (shown.pixels[y * shown.width + x] !== want) {
-        assert.fail(`device pixel ${x},${y} is ${shown.pixels[y * shown.width + x].toString(16)}, ` +
-                    `its surface pixel ${want.toString(16)}`);
+        assert.fail(
+          `device pixel ${x},${y} is ${shown.pixels[y * shown.width + x].toString(16)}, ` +
+            `its surface pixel ${want.toString(16)}`,
+        );
       }
     }
   }
@@ -72,7 +85,7 @@ test('a game played to its end shows "Game Over!" and then takes no keys', async
   const { context, page } = await openGame(session.browser, { seed });
   await play(page, 'S'.repeat(drops));
   await closeGameOver(page, assert);
-  const events = 'S'.repeat(drops) + 'O';
+  const events = `${'S'.repeat(drops)}O`;
   await play(page, 'LPRTTS');
   const expected = oracle(seed, `${events}LPRTTS`);
   assert.equal(expected.over, true);
@@ -91,7 +104,7 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
     };
   };
   const { context, page } = await openGame(session.browser, { seed: 7, init: record });
-  await play(page, 'TTT');  // the figure comes into view
+  await play(page, 'TTT'); // the figure comes into view
   await page.evaluate(() => {
     window.puts = [];
   });
@@ -116,8 +129,17 @@ test('the keys of the game never reach the browser, so the page never scrolls', 
       }
     });
   });
-  for (const key of ['ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'Space', 'Pause',
-                     'Pause', 'PageDown', 'a']) {
+  for (const key of [
+    'ArrowDown',
+    'ArrowUp',
+    'ArrowLeft',
+    'ArrowRight',
+    'Space',
+    'Pause',
+    'Pause',
+    'PageDown',
+    'a',
+  ]) {
     await page.keyboard.press(key);
   }
   assert.deepEqual(await page.evaluate(() => window.passed), ['PageDown', 'a']);
@@ -143,8 +165,10 @@ test('the drop timer runs only while the game runs and the page is shown', async
     };
     window.liveIntervals = () => live.size;
     window.hide = (hidden) => {
-      Object.defineProperty(document, 'visibilityState',
-                            { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'visibilityState', {
+        configurable: true,
+        get: () => (hidden ? 'hidden' : 'visible'),
+      });
       document.dispatchEvent(new Event('visibilitychange'));
     };
   });

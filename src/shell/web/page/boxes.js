@@ -61,7 +61,11 @@ function dragByCaption(w) {
     w.captionBar.setPointerCapture(event.pointerId);
     const move = (e) => {
       const left = start.left + devicePixels(e.clientX - start.x);
-      moveWindow(windows.indexOf(w), left, Math.max(0, start.top + devicePixels(e.clientY - start.y)));
+      moveWindow(
+        windows.indexOf(w),
+        left,
+        Math.max(0, start.top + devicePixels(e.clientY - start.y)),
+      );
     };
     const stop = () => {
       w.captionBar.removeEventListener('pointermove', move);
@@ -88,7 +92,8 @@ export function message(m) {
   const captionBar = caption(frame, m.caption);
   const client = create('div', 'client', frame);
   const body = create('div', 'message-body', client);
-  create('div', `message-icon ${m.question ? 'question' : 'information'}`, body).textContent = m.question ? '?' : 'i';
+  create('div', `message-icon ${m.question ? 'question' : 'information'}`, body).textContent =
+    m.question ? '?' : 'i';
   create('div', 'message-text', body).textContent = m.text;
   const row = create('div', 'message-buttons', client);
   const w = { frame, captionBar, client, buttons: [], left: 0, top: 0, measured: true };

@@ -82,7 +82,13 @@ export function frameWindow(index, w, closeBox) {
     built = { frame, captionBar, client, elements: new Map(), buttons: [] };
     windows[index] = built;
   }
-  Object.assign(built, { left: w.left, top: w.top, width: w.width, height: w.height, zoom: w.zoom });
+  Object.assign(built, {
+    left: w.left,
+    top: w.top,
+    width: w.width,
+    height: w.height,
+    zoom: w.zoom,
+  });
   place(built.frame, w.left, w.top, w.width, w.height);
   built.frame.style.setProperty('--border', px(w.border));
   place(built.captionBar, w.border, w.border, w.width - 2 * w.border, w.caption);

@@ -9,7 +9,6 @@ let openMenu = -1;
 let activeItem = -1;
 let barActive = false;
 
-
 // "&Новая": the text without the ampersand, with its access key underlined.
 const accessText = (node, text) => {
   const at = text.indexOf('&');
@@ -99,7 +98,9 @@ const sideways = (event, count) => (event.key === 'ArrowRight' ? 1 : count - 1);
 // A menu is open: the arrows walk it and the bar, Enter or an access key runs an item.
 function openMenuKey(event, letters) {
   const items = menus[openMenu].items;
-  const item = items.findIndex((entry) => entry.accessKey !== '' && letters.includes(entry.accessKey));
+  const item = items.findIndex(
+    (entry) => entry.accessKey !== '' && letters.includes(entry.accessKey),
+  );
   if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
     stepItem(event.key === 'ArrowDown' ? 1 : -1);
   } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
@@ -124,7 +125,9 @@ export function menuKey(event) {
     openMenuKey(event, letters);
     return true;
   }
-  const title = menus.findIndex((menu) => menu.accessKey !== '' && letters.includes(menu.accessKey));
+  const title = menus.findIndex(
+    (menu) => menu.accessKey !== '' && letters.includes(menu.accessKey),
+  );
   if (event.altKey && title >= 0) {
     showMenu(title, true);
     return true;
@@ -184,7 +187,11 @@ export function addMenu(record) {
       return { row: create('div', 'menu-separator', list), separator: true, accessKey: '' };
     }
     const row = create('div', 'menu-item', list);
-    const entry = { row, command: item.command, accessKey: accessText(create('span', '', row), item.text) };
+    const entry = {
+      row,
+      command: item.command,
+      accessKey: accessText(create('span', '', row), item.text),
+    };
     if (item.functionKey > 0) {
       create('span', 'shortcut', row).textContent = `F${item.functionKey}`;
     }

@@ -94,7 +94,10 @@ initBoxes({
 
 // The page's faces come first: the program measures its texts in them as it builds the
 // windows.
-const [module] = await Promise.all([createBrusko({ page }), ...[...document.fonts].map((face) => face.load())]);
+const [module] = await Promise.all([
+  createBrusko({ page }),
+  ...[...document.fonts].map((face) => face.load()),
+]);
 program = module;
 const [ratio, width, height] = metrics();
 frames.setRatio(ratio);
