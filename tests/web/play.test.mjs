@@ -1,13 +1,16 @@
 // Playing the page by keys and the clock: its canvases, labels and timer against the
-// windowless game's account of the same seeded run.
+// windowless game's account of the same seeded run, in Chromium at two densities and in
+// Firefox at one (BRUSKO_BROWSER).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   canvasPixels,
   closeGameOver,
+  count,
   dropsToGameOver,
   labels,
   openGame,
+  openPage,
   oracle,
   play,
   screenPixels,
@@ -56,16 +59,19 @@ function assertCrisp(shown, expected, zoom) {
   }
 }
 
+// Firefox plays at ratio 1; the denser screens are Chromium's to check.
+const browserScales = process.env.BRUSKO_BROWSER === 'firefox' ? [1] : [1, 2];
+
 const runs = [
   { name: 'moves, turns, drops and ticks', seed: 7, events: 'LLUTTRRRDSTTLUUSTTTTRRRRRS' },
   { name: 'a paused game takes no moves and no ticks', seed: 3, events: 'TTPLLTTTSDUPTTR' },
   { name: 'the New question answered both ways', seed: 11, events: 'SSTLNRTSYTL' },
 ];
 
-for (const scale of [1, 2]) {
+for (const scale of browserScales) {
   for (const run of runs) {
     test(`${run.name}, devicePixelRatio ${scale}`, async () => {
-      const { context, page, errors } = await openGame(session.browser, { seed: run.seed, scale });
+      const { close, page, errors } = await openGame(session, { seed: run.seed, scale });
       await play(page, run.events);
       const expected = oracle(run.seed, run.events);
       assert.deepEqual(await labels(page), expected.labels);
@@ -74,7 +80,7 @@ for (const scale of [1, 2]) {
         assertCrisp(await screenPixels(page, name), expected[name], scale);
       }
       assert.deepEqual(errors, []);
-      await context.close();
+      await close();
     });
   }
 }
@@ -82,7 +88,7 @@ for (const scale of [1, 2]) {
 test('a game played to its end shows "Game Over!" and then takes no keys', async () => {
   const seed = 5;
   const drops = dropsToGameOver(seed);
-  const { context, page } = await openGame(session.browser, { seed });
+  const { close, page } = await openGame(session, { seed });
   await play(page, 'S'.repeat(drops));
   await closeGameOver(page, assert);
   const events = `${'S'.repeat(drops)}O`;
@@ -91,7 +97,7 @@ test('a game played to its end shows "Game Over!" and then takes no keys', async
   assert.equal(expected.over, true);
   assert.deepEqual(await labels(page), expected.labels);
   assertSamePixels(await canvasPixels(page, 'Image1'), expected.Image1, 'Image1');
-  await context.close();
+  await close();
 });
 
 test('a move puts only the rectangle it painted on the canvas, not the whole well', async () => {
@@ -103,7 +109,7 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
       return put.apply(this, args);
     };
   };
-  const { context, page } = await openGame(session.browser, { seed: 7, init: record });
+  const { close, page } = await openGame(session, { seed: 7, init: record });
   await play(page, 'TTT'); // the figure comes into view
   await page.evaluate(() => {
     window.puts = [];
@@ -116,11 +122,11 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
     assert.equal(put.canvas, 'Image1');
     assert.ok(put.width <= 75 && put.height <= 75, JSON.stringify(put));
   }
-  await context.close();
+  await close();
 });
 
 test('the keys of the game never reach the browser, so the page never scrolls', async () => {
-  const { context, page } = await openGame(session.browser, { width: 300, height: 200 });
+  const { close, page } = await openGame(session, { width: 300, height: 200 });
   await page.evaluate(() => {
     window.passed = [];
     window.addEventListener('keydown', (event) => {
@@ -144,13 +150,12 @@ test('the keys of the game never reach the browser, so the page never scrolls', 
   }
   assert.deepEqual(await page.evaluate(() => window.passed), ['PageDown', 'a']);
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
-  await context.close();
+  await close();
 });
 
 // With the real clock: the live intervals are counted as the page makes and clears them.
 test('the drop timer runs only while the game runs and the page is shown', async () => {
-  const context = await session.browser.newContext();
-  await context.addInitScript(() => {
+  const counted = () => {
     const live = new Set();
     const make = window.setInterval;
     const clear = window.clearInterval;
@@ -171,8 +176,8 @@ test('the drop timer runs only while the game runs and the page is shown', async
       });
       document.dispatchEvent(new Event('visibilitychange'));
     };
-  });
-  const page = await context.newPage();
+  };
+  const { page, close } = await openPage(session, { init: [counted] });
   await page.goto(`${session.url}?seed=5`);
   await page.waitForSelector('body[data-zoom]');
   const live = () => page.evaluate(() => window.liveIntervals());
@@ -189,9 +194,9 @@ test('the drop timer runs only while the game runs and the page is shown', async
   assert.equal(await live(), 0, 'under the New question');
   await page.keyboard.press('Enter');
   assert.equal(await live(), 1, 'a new game');
-  for (let i = 0; i < 200 && (await page.locator('.message').count()) === 0; ++i) {
+  for (let i = 0; i < 200 && (await count(page, '.message')) === 0; ++i) {
     await page.keyboard.press('Space');
   }
   assert.equal(await live(), 0, 'over');
-  await context.close();
+  await close();
 });

@@ -1,48 +1,49 @@
 // The page's functions the front end calls (declared in PageCalls.h): each reads its texts
 // and records out of the WebAssembly memory and hands them to the page (page/start.js).
+// Emscripten takes a library's functions only in the function form, not as arrows.
 mergeInto(LibraryManager.library, {
   // void page_window(int window, const char* record, int length);
-  page_window: (window, record, length) => {
+  page_window: function (window, record, length) {
     Module.page.window(window, JSON.parse(UTF8ToString(record, length)));
   },
   // void page_menu(const char* record, int length);
-  page_menu: (record, length) => {
+  page_menu: function (record, length) {
     Module.page.menu(JSON.parse(UTF8ToString(record, length)));
   },
   // void page_element(int window, const char* record, int length);
-  page_element: (window, record, length) => {
+  page_element: function (window, record, length) {
     Module.page.element(window, JSON.parse(UTF8ToString(record, length)));
   },
   // void page_text_extent(const char* record, int length, int* extent);
-  page_text_extent: (record, length, extent) => {
+  page_text_extent: function (record, length, extent) {
     HEAP32.set(Module.page.textExtent(JSON.parse(UTF8ToString(record, length))), extent >> 2);
   },
   // void page_label(const char* name, int nameLength, const char* text, int textLength);
-  page_label: (name, nameLength, text, textLength) => {
+  page_label: function (name, nameLength, text, textLength) {
     Module.page.label(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
   },
   // void page_message(const char* record, int length, int* size);
-  page_message: (record, length, size) => {
+  page_message: function (record, length, size) {
     HEAP32.set(Module.page.message(JSON.parse(UTF8ToString(record, length))), size >> 2);
   },
   // void page_open_box(int window, int left, int top);
-  page_open_box: (window, left, top) => {
+  page_open_box: function (window, left, top) {
     Module.page.openBox(window, left, top);
   },
   // void page_start_timer(int milliseconds);
-  page_start_timer: (milliseconds) => {
+  page_start_timer: function (milliseconds) {
     Module.page.startTimer(milliseconds);
   },
   // void page_stop_timer();
-  page_stop_timer: () => {
+  page_stop_timer: function () {
     Module.page.stopTimer();
   },
   // void page_window_frame(int window, int* box);
-  page_window_frame: (window, box) => {
+  page_window_frame: function (window, box) {
     HEAP32.set(Module.page.windowFrame(window), box >> 2);
   },
   // void page_show(int image, const std::uint32_t* pixels, int surfaceWidth, const int* box);
-  page_show: (image, pixels, surfaceWidth, box) => {
+  page_show: function (image, pixels, surfaceWidth, box) {
     Module.page.show(
       image,
       HEAPU32,
@@ -52,7 +53,7 @@ mergeInto(LibraryManager.library, {
     );
   },
   // void page_close(const char* record, int length);
-  page_close: (record, length) => {
+  page_close: function (record, length) {
     Module.page.close(JSON.parse(UTF8ToString(record, length)));
   },
 });
