@@ -86,7 +86,7 @@ for (const scale of scales) {
 test('the about box closes only by ОК, by Enter or Space on it, or by its close box', async () => {
   const { close, page, errors } = await openGame(session);
   const ways = [
-    ['Space', () => page.keyboard.press('Space')],
+    ['Space', () => page.keyboard.press(' ')],
     ['Enter', () => page.keyboard.press('Enter')],
     ['a click on ОК', () => clickText(page, `${about} button`, 'ОК')],
     ['its close box', () => clickText(page, `${about} .caption-close`)],

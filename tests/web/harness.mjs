@@ -194,7 +194,7 @@ const keys = {
   R: 'ArrowRight',
   U: 'ArrowUp',
   D: 'ArrowDown',
-  S: 'Space',
+  S: ' ', // Space, as every driver names it
   P: 'Pause',
 };
 // The middle of the element that matches selector and shows text (the first that matches,

@@ -140,7 +140,7 @@ test('the keys of the game never reach the browser, so the page never scrolls', 
     'ArrowUp',
     'ArrowLeft',
     'ArrowRight',
-    'Space',
+    ' ',
     'Pause',
     'Pause',
     'PageDown',
@@ -195,7 +195,7 @@ test('the drop timer runs only while the game runs and the page is shown', async
   await page.keyboard.press('Enter');
   assert.equal(await live(), 1, 'a new game');
   for (let i = 0; i < 200 && (await count(page, '.message')) === 0; ++i) {
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
   }
   assert.equal(await live(), 0, 'over');
   await close();

@@ -210,8 +210,9 @@ export function addMenu(record) {
       event.preventDefault();
     }
   });
-  title.addEventListener('pointerenter', () => {
-    if (openMenu >= 0 && openMenu !== index) {
+  // Only a mouse wanders from title to title; a finger's touch enters as it comes down.
+  title.addEventListener('pointerenter', (event) => {
+    if (event.pointerType === 'mouse' && openMenu >= 0 && openMenu !== index) {
       showMenu(index, false);
     }
   });
