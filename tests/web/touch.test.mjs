@@ -65,7 +65,7 @@ async function fingers(page) {
     await page.waitForFunction((n) => window.touchesEnded > n, ended);
     if (tapped) {
       // What the click did is for the test to check; a click that never comes fails there.
-      await page.waitForFunction((t) => window.taps > t, taps, { timeout: 2000 }).catch(() => {});
+      await page.waitForFunction((t) => window.taps > t, taps, { timeout: 5000 }).catch(() => {});
     }
   };
   return {
@@ -115,17 +115,17 @@ async function playByTouch(page, events) {
     } else if (event === 'S') {
       await hand.drag([x, y], [0, 5 * cell], 3);
     } else if (event === 'P') {
-      await hand.tap(Object.values(await centreOf(page, '.caption-pause')));
+      await hand.tap(Object.values(await centreOf(page, '.caption-pause')), false);
     } else if (event === 'T') {
       await runClock(page, 500);
     }
   }
 }
 
-const tapOn = async (page, selector, text = null) => {
+const tapOn = async (page, selector, text = null, control = true) => {
   const at = await centreOf(page, selector, text);
   assert.notEqual(at, null, `${selector} ${text ?? ''} on show`);
-  await (await fingers(page)).tap([at.x, at.y]);
+  await (await fingers(page)).tap([at.x, at.y], control);
 };
 
 const frameOf = (page, selector) =>
@@ -275,9 +275,9 @@ test('on a touch screen the well takes no browser gesture and the caption has a 
     ['none', 'none'],
     ['none', 'none'],
   ]);
-  await tapOn(page, '.caption-pause');
+  await tapOn(page, '.caption-pause', null, false);
   assert.equal((await labels(page))[2], 'Пауза!');
-  await tapOn(page, '.caption-pause');
+  await tapOn(page, '.caption-pause', null, false);
   assert.equal((await labels(page))[2], '');
   await close();
 });

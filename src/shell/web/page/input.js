@@ -99,6 +99,13 @@ export function pauseControl(captionBar, label, pause) {
   control.tabIndex = -1;
   control.setAttribute('aria-label', label);
   captionBar.insertBefore(control, captionBar.lastElementChild);
-  control.addEventListener('click', pause);
+  // On the finger's lifting, not on the click that follows: a browser may keep that click
+  // back after a swipe on the well.
+  control.addEventListener('pointerdown', (event) => event.preventDefault());
+  control.addEventListener('pointerup', (event) => {
+    if (event.button === 0) {
+      pause();
+    }
+  });
   document.documentElement.classList.toggle('touch', navigator.maxTouchPoints > 0);
 }
