@@ -16,7 +16,10 @@ const folder = await mkdtemp(join(tmpdir(), 'brusko-bench-'));
 for (const file of await readdir(pageFolder)) {
   await copyFile(join(pageFolder, file), join(folder, file));
 }
-await copyFile(join(dirname(fileURLToPath(import.meta.url)), 'bare.html'), join(folder, 'bare.html'));
+await copyFile(
+  join(dirname(fileURLToPath(import.meta.url)), 'bare.html'),
+  join(folder, 'bare.html'),
+);
 const { server, url } = await serve(folder);
 const browser = await launch();
 
@@ -26,9 +29,12 @@ const browser = await launch();
 const probe = () => {
   window.firstFrame = new Promise((resolve) => {
     const frame = (time) => {
-      if (document.body !== null && document.querySelector('canvas') !== null &&
-          document.fonts.check('11px "MS Sans Serif"') &&
-          (location.pathname.endsWith('bare.html') || document.body.dataset.zoom)) {
+      if (
+        document.body !== null &&
+        document.querySelector('canvas') !== null &&
+        document.fonts.check('11px "MS Sans Serif"') &&
+        (location.pathname.endsWith('bare.html') || document.body.dataset.zoom)
+      ) {
         resolve(time);
       } else {
         requestAnimationFrame(frame);
@@ -55,14 +61,16 @@ const median = (values) => {
 
 const game = [];
 const bare = [];
-await firstFrame('');  // the browser's own first start is counted for neither
+await firstFrame(''); // the browser's own first start is counted for neither
 for (let i = 0; i < runs; ++i) {
   game.push(await firstFrame(''));
   bare.push(await firstFrame('bare.html'));
 }
-console.log(`first frame, median of ${runs}: game ${median(game).toFixed(1)} ms, ` +
-            `bare ${median(bare).toFixed(1)} ms, ratio ${(median(game) / median(bare)).toFixed(2)} ` +
-            '(goal: at most 1.2)');
+console.log(
+  `first frame, median of ${runs}: game ${median(game).toFixed(1)} ms, ` +
+    `bare ${median(bare).toFixed(1)} ms, ratio ${(median(game) / median(bare)).toFixed(2)} ` +
+    '(goal: at most 1.2)',
+);
 
 // A key's change: the canvas is read before and after the page handles each key, in the
 // same task; a change made there is in the next frame the browser paints.
@@ -77,10 +85,14 @@ await page.evaluate(() => {
   window.keys = { handled: 0, changedInTask: 0, micros: [] };
   let before = '';
   let start = 0;
-  document.addEventListener('keydown', () => {
-    before = read();
-    start = performance.now();
-  }, { capture: true });
+  document.addEventListener(
+    'keydown',
+    () => {
+      before = read();
+      start = performance.now();
+    },
+    { capture: true },
+  );
   window.addEventListener('keydown', () => {
     const elapsed = performance.now() - start;
     window.keys.handled += 1;
@@ -94,9 +106,11 @@ for (let i = 0; i < 40; ++i) {
   await page.keyboard.press(i % 2 === 0 ? 'ArrowLeft' : 'ArrowRight');
 }
 const keys = await page.evaluate(() => window.keys);
-console.log(`keys: ${keys.changedInTask} of ${keys.handled} changed the canvas before the ` +
-            `frame they came in was painted; handling one took a median of ` +
-            `${median(keys.micros).toFixed(0)} µs (goal: every key within its frame)`);
+console.log(
+  `keys: ${keys.changedInTask} of ${keys.handled} changed the canvas before the ` +
+    `frame they came in was painted; handling one took a median of ` +
+    `${median(keys.micros).toFixed(0)} µs (goal: every key within its frame)`,
+);
 await context.close();
 
 await browser.close();

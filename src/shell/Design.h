@@ -36,6 +36,8 @@ enum class BevelCut : std::uint8_t { None, Raised, Lowered };
 // The classic 3-D edge colours, as 0xRRGGBB.
 inline constexpr std::uint32_t BevelHighlight = 0xFFFFFF;
 inline constexpr std::uint32_t BevelShadow = 0x808080;
+// The face of windows, boxes and buttons where no system gives its own: the page's.
+inline constexpr std::uint32_t DialogFace = 0xF0F0F0;
 
 // One line of a bevel: a rectangle to fill with a colour, relative to the panel.
 struct BevelStroke {

@@ -13,6 +13,9 @@ void DropTimer::SetEnabled(bool enabled) {
     return;
   }
   enabled_ = enabled;
+  if (suspended_) {
+    return;
+  }
   if (enabled_) {
     driver_.StartTimer(interval_);
   } else {
@@ -25,7 +28,22 @@ void DropTimer::SetInterval(int milliseconds) {
     return;
   }
   interval_ = milliseconds;
-  if (enabled_) {
+  if (enabled_ && !suspended_) {
+    driver_.StartTimer(interval_);
+  }
+}
+
+void DropTimer::SetSuspended(bool suspended) {
+  if (suspended == suspended_) {
+    return;
+  }
+  suspended_ = suspended;
+  if (!enabled_) {
+    return;
+  }
+  if (suspended_) {
+    driver_.StopTimer();
+  } else {
     driver_.StartTimer(interval_);
   }
 }

@@ -16,10 +16,16 @@ class DropTimer {
   void SetEnabled(bool enabled);
   void SetInterval(int milliseconds);
 
+  // A suspended timer keeps Enabled and Interval but leaves the toolkit's timer stopped;
+  // resumed, an enabled one counts down afresh.
+  bool Suspended() const { return suspended_; }
+  void SetSuspended(bool suspended);
+
  private:
   TimerDriver& driver_;
   // Disabled until the first game enables it, so no tick can come before a figure exists.
   bool enabled_ = false;
+  bool suspended_ = false;
   int interval_;
 };
 

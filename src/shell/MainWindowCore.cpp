@@ -46,7 +46,7 @@ std::optional<std::string> MainWindowCore::StartFrom(const GameState& position) 
 
 void MainWindowCore::Timer1Timer() {
   const Handling handling(*this);
-  if (!timer1_.Enabled() || openMessage_ != OpenMessage::None) {
+  if (!timer1_.Enabled() || timer1_.Suspended() || openMessage_ != OpenMessage::None) {
     return;
   }
   StepDown();
@@ -149,6 +149,11 @@ void MainWindowCore::MenuCommand(Command command) {
       mnuAboutClick();
       break;
   }
+}
+
+void MainWindowCore::Suspend(bool hidden) {
+  const Handling handling(*this);
+  timer1_.SetSuspended(hidden);
 }
 
 void MainWindowCore::MessageClosed(MessageResult result) {

@@ -52,6 +52,12 @@ class MainWindowCore final {
   // The handler of the menu item that raises command: one of the three above.
   void MenuCommand(Command command);
 
+  // For a front end whose timers its platform throttles while the window is out of sight
+  // (a page in a hidden tab): hidden, Timer1's driver stops and no tick counts, the game's
+  // run state untouched; shown again, a running game counts down afresh. The desktops never
+  // call it: their games go on falling while minimised.
+  void Suspend(bool hidden);
+
   // What became of the message box last opened: the button that closed it.
   void MessageClosed(MessageResult result);
   // The about box has closed with its outer top-left corner at place.

@@ -408,6 +408,79 @@ INSTANTIATE_TEST_SUITE_P(AfterGameOver, IgnoredKeyTest,
                                                               Key::Other)),
                          IgnoredKeyName);
 
+// ---- Suspended while out of sight ----
+
+TEST_F(MainWindowCoreTest, HiddenARunningGameStopsTheDriverTakesNoTickAndResumesAfresh) {
+  const Snapshot before = Take();
+  core_.Suspend(true);
+  EXPECT_TRUE(TimerEnabled()) << "the game still runs";
+  EXPECT_FALSE(frontEnd_.timerRunning);
+  EXPECT_EQ(frontEnd_.timerStops, before.timerStops + 1);
+  core_.Timer1Timer();  // one the toolkit had queued
+  EXPECT_EQ(State(), before.state);
+  core_.Suspend(true);
+  EXPECT_EQ(frontEnd_.timerStops, before.timerStops + 1) << "hidden twice stops once";
+
+  core_.Suspend(false);
+  EXPECT_TRUE(frontEnd_.timerRunning);
+  EXPECT_EQ(frontEnd_.timerStarts, before.timerStarts + 1);
+  EXPECT_EQ(frontEnd_.timerPeriod, core_.Timer1().Interval());
+  core_.Timer1Timer();
+  EXPECT_EQ(State().PosY, before.state.PosY + 1);
+}
+
+// Pausing, going on and the New question while hidden change the run state as ever, but
+// the driver only learns of it once the window is shown again.
+struct HiddenCase {
+  const char* name;
+  std::function<void(MainWindowCore&)> whileHidden;
+  bool enabled;
+};
+
+class HiddenRunStateTest : public MainWindowCoreTest,
+                           public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenRunStateTest, ShownAgainTheDriverRunsExactlyWhenTheGameDoes) {
+  const HiddenCase& c = GetParam();
+  core_.Suspend(true);
+  const int starts = frontEnd_.timerStarts;
+  const int stops = frontEnd_.timerStops;
+  c.whileHidden(core_);
+  EXPECT_EQ(TimerEnabled(), c.enabled);
+  EXPECT_EQ(frontEnd_.timerStarts, starts);
+  EXPECT_EQ(frontEnd_.timerStops, stops);
+  core_.Suspend(false);
+  EXPECT_EQ(frontEnd_.timerRunning, c.enabled);
+  EXPECT_EQ(frontEnd_.timerStarts, starts + (c.enabled ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenRunStateTest,
+    ::testing::Values(
+        HiddenCase{"Paused", [](MainWindowCore& core) { core.FormKeyDown(Key::Pause); }, false},
+        HiddenCase{"PausedAndGoingOn",
+                   [](MainWindowCore& core) {
+                     core.FormKeyDown(Key::Pause);
+                     core.FormKeyDown(Key::Pause);
+                   },
+                   true},
+        HiddenCase{"UnderTheNewQuestion", [](MainWindowCore& core) { core.mnuNewClick(); }, false},
+        HiddenCase{"NewGameAnswered",
+                   [](MainWindowCore& core) {
+                     core.mnuNewClick();
+                     core.MessageClosed(MessageResult::Yes);
+                   },
+                   true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(MainWindowCoreTest, APausedGameHiddenAndShownStaysPausedWithNoDriverCall) {
+  ASSERT_NO_FATAL_FAILURE(Enter(RunState::Paused));
+  const Snapshot before = Take();
+  core_.Suspend(true);
+  core_.Suspend(false);
+  ExpectUnchangedSince(before);
+}
+
 // ---- New ----
 
 struct NewCase {

@@ -1,9 +1,24 @@
-// The boxes inside the page: the about box's places, what a box keeps from the game under it,
-// and the menu bar worked by the mouse and by the keyboard.
-import { after, before, test } from 'node:test';
+// The boxes inside the page: the about box's places and how it closes, what a box keeps
+// from the game under it, and the menu bar worked by the mouse and by the keyboard; in
+// Chromium at two densities and in Firefox at one (BRUSKO_BROWSER).
 import assert from 'node:assert/strict';
-import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
-         start } from './harness.mjs';
+import { after, before, test } from 'node:test';
+import {
+  canvasPixels,
+  centreOf,
+  chord,
+  clickText,
+  closeGameOver,
+  count,
+  dropsToGameOver,
+  focused,
+  labels,
+  openGame,
+  oracle,
+  play,
+  start,
+  textOf,
+} from './harness.mjs';
 
 let session;
 before(async () => {
@@ -13,94 +28,131 @@ after(async () => {
   await session.stop();
 });
 
-const frameOf = (page, name) => page.evaluate((windowName) => {
-  const box = document.querySelector(`.window[data-name="${windowName}"]`).getBoundingClientRect();
-  return [box.left, box.top, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
-}, name);
+// Firefox opens its boxes at ratio 1; the denser screens are Chromium's to check.
+const scales = process.env.BRUSKO_BROWSER === 'firefox' ? [1] : [1, 2];
 
-for (const scale of [1, 2]) {
-  test(`the about box opens centred, moves by its caption and reopens where it was left, ` +
-       `devicePixelRatio ${scale}`, async () => {
-    const { context, page } = await openGame(session.browser, { scale });
-    await page.click('.menu-title:has-text("Справка")');
-    await page.click('.menu-item:has-text("О программе")');
-    const about = page.locator('.window[data-name="Form2"]');
-    await about.waitFor();
-    const main = await frameOf(page, 'Form1');
-    const first = await frameOf(page, 'Form2');
-    // Centred on the main window, halves truncated toward zero.
-    assert.deepEqual(first.slice(0, 2), [main[0] + Math.trunc((main[2] - first[2]) / 2),
-                                         main[1] + Math.trunc((main[3] - first[3]) / 2)]);
+const frameOf = (page, selector) =>
+  page.evaluate((s) => {
+    const box = document.querySelector(s).getBoundingClientRect();
+    return [box.left, box.top, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
+  }, selector);
+const main = '.window[data-name="Form1"]';
+const about = '.window[data-name="Form2"]';
+const aboutShown = async (page) => (await count(page, about)) === 1;
+
+const openAbout = async (page) => {
+  await clickText(page, '.menu-title', 'Справка');
+  await clickText(page, '.menu-item', 'О программе');
+  await page.waitForSelector(`${about}:not([hidden])`);
+};
+
+// Centred on the main window, halves truncated toward zero, as the core's rule has it.
+const assertCentred = (box, window) => {
+  assert.deepEqual(box.slice(0, 2), [
+    window[0] + Math.trunc((window[2] - box[2]) / 2),
+    window[1] + Math.trunc((window[3] - box[3]) / 2),
+  ]);
+};
+
+for (const scale of scales) {
+  test(`the about box opens centred, moves by its caption and reopens where it was left, devicePixelRatio ${scale}`, async () => {
+    const { close, page, errors } = await openGame(session, { scale });
+    await openAbout(page);
+    const first = await frameOf(page, about);
+    assertCentred(first, await frameOf(page, main));
     assert.deepEqual(first.slice(2), [279 * scale, 217 * scale]);
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
+    assert.equal(await focused(page), 'ОК');
     await page.keyboard.press('Escape');
-    assert.equal(await about.isVisible(), true, 'Escape does nothing');
+    assert.equal(await aboutShown(page), true, 'Escape does nothing');
 
-    const caption = await about.locator('.caption-text').boundingBox();
-    await page.mouse.move(caption.x + 10, caption.y + 5);
+    const caption = await centreOf(page, `${about} .caption-text`);
+    await page.mouse.move(caption.x, caption.y);
     await page.mouse.down();
-    await page.mouse.move(caption.x + 10 - 37, caption.y + 5 + 23, { steps: 3 });
+    await page.mouse.move(caption.x - 37, caption.y + 23, { steps: 3 });
     await page.mouse.up();
     await page.keyboard.press('Enter');
-    assert.equal(await about.isVisible(), false, 'Enter presses ОК');
+    assert.equal(await aboutShown(page), false, 'Enter presses ОК');
 
-    await page.click('.menu-title:has-text("Справка")');
-    await page.click('.menu-item:has-text("О программе")');
-    const second = await frameOf(page, 'Form2');
+    await openAbout(page);
+    const second = await frameOf(page, about);
     assert.deepEqual(second.slice(0, 2), [first[0] - 37 * scale, first[1] + 23 * scale]);
-    await page.click('.window[data-name="Form2"] button:text-is("ОК")');
-    assert.equal(await about.isVisible(), false);
-    await context.close();
+    await clickText(page, `${about} button`, 'ОК');
+    assert.equal(await aboutShown(page), false);
+    assert.deepEqual(errors, []);
+    await close();
   });
 }
 
-test('under the about box a running game goes on and takes no keys or menu commands',
-     async () => {
+test('the about box closes only by ОК, by Enter or Space on it, or by its close box', async () => {
+  const { close, page, errors } = await openGame(session);
+  const ways = [
+    ['Space', () => page.keyboard.press(' ')],
+    ['Enter', () => page.keyboard.press('Enter')],
+    ['a click on ОК', () => clickText(page, `${about} button`, 'ОК')],
+    ['its close box', () => clickText(page, `${about} .caption-close`)],
+  ];
+  for (const [way, closeIt] of ways) {
+    await openAbout(page);
+    for (const other of ['.caption-text', '[data-name="Label3"]', '[data-name="Image1"]']) {
+      await clickText(page, `${about} ${other}`);
+    }
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('a');
+    assert.equal(await aboutShown(page), true, `before ${way}`);
+    await closeIt();
+    assert.equal(await aboutShown(page), false, way);
+  }
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+test('under the about box a running game goes on and takes no keys or menu commands', async () => {
   const seed = 9;
-  const { context, page } = await openGame(session.browser, { seed });
-  await page.keyboard.press('Alt+KeyC');  // Alt+С on a Russian keyboard
+  const { close, page } = await openGame(session, { seed });
+  await chord(page, 'Alt', 'KeyC'); // Alt+С on a Russian keyboard
   await page.keyboard.press('Enter');
-  await page.locator('.window[data-name="Form2"]').waitFor();
+  await page.waitForSelector(`${about}:not([hidden])`);
   await play(page, 'LLDT');
   await page.keyboard.press('F2');
-  assert.equal(await page.locator('.message').count(), 0, 'F2 under the about box');
-  await page.click('.menu-title:has-text("Игра")', { force: true });
-  assert.equal(await page.locator('.menu-list:visible').count(), 0, 'the menu under the box');
+  assert.equal(await count(page, '.message'), 0, 'F2 under the about box');
+  const menu = await centreOf(page, '.menu-title', 'Игра');
+  await page.mouse.click(menu.x, menu.y);
+  assert.equal(await count(page, '.menu-list'), 0, 'the menu under the box');
   await play(page, 'UTT');
   await page.keyboard.press('Enter');
   const expected = oracle(seed, 'TTT');
   assert.deepEqual(await labels(page), expected.labels);
   assert.equal(await canvasPixels(page, 'Image1'), expected.Image1.pixels);
-  await context.close();
+  await close();
 });
 
-test('a game can end under the about box, and "Game Over!" opens over it', async () => {
+test('a game can end under the about box, and "Game Over!" opens over it, centred', async () => {
   const seed = 5;
   const drops = dropsToGameOver(seed, 'T');
-  const { context, page } = await openGame(session.browser, { seed });
+  const { close, page } = await openGame(session, { seed });
   await play(page, 'S'.repeat(drops));
-  await page.click('.menu-title:has-text("Справка")');
-  await page.click('.menu-item:has-text("О программе")');
+  await openAbout(page);
   await play(page, 'T');
+  await page.waitForSelector('.message');
+  assertCentred(await frameOf(page, '.message'), await frameOf(page, main));
   await closeGameOver(page, assert);
-  assert.equal(await page.locator('.window[data-name="Form2"]').isVisible(), true);
+  assert.equal(await aboutShown(page), true);
   await page.keyboard.press('Enter');
-  assert.equal(await page.locator('.window[data-name="Form2"]').isVisible(), false);
-  await context.close();
+  assert.equal(await aboutShown(page), false);
+  await close();
 });
 
-test('the New question by the keyboard: Yes is the default, No keeps a paused game paused',
-     async () => {
+test('the New question by the keyboard: Yes is the default, No keeps a paused game paused', async () => {
   const seed = 4;
-  const { context, page } = await openGame(session.browser, { seed });
+  const { close, page } = await openGame(session, { seed });
   await play(page, 'LTP');
   await page.keyboard.press('F2');
-  const message = page.locator('.message');
-  assert.match(await message.innerText(), /Вы действительно хотите начать новую игру\?/);
-  assert.equal(await message.locator('.caption-text').innerText(), 'Бруско');
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Да');
+  assert.match(await textOf(page, '.message'), /Вы действительно хотите начать новую игру\?/);
+  assertCentred(await frameOf(page, '.message'), await frameOf(page, main));
+  assert.equal(await textOf(page, '.message .caption-text'), 'Бруско');
+  assert.equal(await focused(page), 'Да');
   await page.keyboard.press('Escape');
-  assert.equal(await message.count(), 1, 'Escape does not answer it');
+  assert.equal(await count(page, '.message'), 1, 'Escape does not answer it');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', 'Пауза!']);
@@ -108,11 +160,47 @@ test('the New question by the keyboard: Yes is the default, No keeps a paused ga
   assert.equal(await canvasPixels(page, 'Image1'), oracle(seed, 'LTPN').Image1.pixels);
 
   // Alt+И opens Игра at Новая: the menu by its access keys.
-  await page.keyboard.press('Alt+KeyB');
-  assert.equal(await page.locator('.menu-item.active').innerText(), 'Новая\nF2');
+  await chord(page, 'Alt', 'KeyB');
+  assert.equal(await textOf(page, '.menu-item.active'), 'Новая\nF2');
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   assert.equal(await canvasPixels(page, 'Image1'), oracle(seed, 'LTPY').Image1.pixels);
-  await context.close();
+  await close();
+});
+
+test('F10 and the arrows walk both menus over the separator both ways, and Enter runs what is lit', async () => {
+  const { close, page, errors } = await openGame(session, { seed: 6 });
+  const walk = [
+    ['F10', null],
+    ['ArrowDown', 'Новая'],
+    ['ArrowDown', 'Выход'],
+    ['ArrowDown', 'Новая'],
+    ['ArrowUp', 'Выход'],
+    ['ArrowUp', 'Новая'],
+    ['ArrowRight', 'О программе'],
+    ['ArrowDown', 'О программе'],
+    ['ArrowUp', 'О программе'],
+    ['ArrowRight', 'Новая'],
+    ['ArrowLeft', 'О программе'],
+    ['ArrowLeft', 'Новая'],
+    ['ArrowUp', 'Выход'],
+  ];
+  for (const [key, item] of walk) {
+    await page.keyboard.press(key);
+    const shown = await page.evaluate(
+      () =>
+        document
+          .querySelector('.menu-list:not([hidden]) .menu-item.active')
+          ?.innerText.split('\n')[0] ?? null,
+    );
+    assert.equal(shown, item, `after ${key}`);
+  }
+  // Up from Выход over the separator to Новая, and Enter asks the New question.
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Enter');
+  assert.match(await textOf(page, '.message'), /новую игру/);
+  await page.keyboard.press('Enter');
+  assert.deepEqual(errors, []);
+  await close();
 });

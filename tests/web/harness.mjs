@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { chromium } from 'playwright-core';
+import puppeteer from 'puppeteer-core';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -24,8 +25,10 @@ export async function serve(folder) {
     const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -44,53 +47,198 @@ export function launch() {
   return chromium.launch({
     executablePath: chromiumPath,
     headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
 }
+
+// Debian's Firefox ESR, driven by puppeteer-core over WebDriver BiDi with a fresh profile.
+export const firefoxPath = process.env.BRUSKO_FIREFOX ?? '/usr/bin/firefox-esr';
+function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefoxPath,
+    headless: true,
+    extraPrefsFirefox: {
+      'app.update.enabled': false,
+      'browser.shell.checkDefaultBrowser': false,
+      'network.captive-portal-service.enabled': false,
+      'network.connectivity-service.enabled': false,
+    },
+  });
+}
+
+// The browser the tests of a file run in: BRUSKO_BROWSER, Chromium unless it says firefox.
+export const browserName = process.env.BRUSKO_BROWSER === 'firefox' ? 'firefox' : 'chromium';
 
 // The folder the build assembles the page in, given to every test by CTest.
 export const pageFolder = process.env.BRUSKO_PAGE_DIR ?? process.argv[2];
 
 // The windowless game's account of a seeded run (see Oracle.cpp).
 export function oracle(seed, events) {
-  const result = spawnSync(process.execPath, [process.env.BRUSKO_ORACLE, String(seed), events],
-                           { encoding: 'utf8', maxBuffer: 1 << 24 });
+  const result = spawnSync(process.execPath, [process.env.BRUSKO_ORACLE, String(seed), events], {
+    encoding: 'utf8',
+    maxBuffer: 1 << 24,
+  });
   if (result.status !== 0) {
     throw new Error(`oracle failed: ${result.stderr}`);
   }
   return JSON.parse(result.stdout);
 }
 
-// A page of the game with a seed, its clock in the test's hands: no tick comes until the
-// test lets time pass, so keys and ticks come in the order the test gives them.
-export async function openGame(browser, { seed = 1, scale = 1, width = 800, height = 600,
-                                          query = '', init = null } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: scale,
-                                             viewport: { width, height } });
-  if (init !== null) {
-    await context.addInitScript(init);
-  }
-  const page = await context.newPage();
+// The drop timer's clock in the test's hands: the page's intervals run only when the test
+// lets time pass (runClock), in the order they fall due, so keys and ticks come in the order
+// the test gives them. The same in every browser.
+const heldClock = () => {
+  let now = 0;
+  let next = 1;
+  const intervals = new Map();
+  window.setInterval = (callback, period) => {
+    intervals.set(next, { callback, period, due: now + period });
+    return next++;
+  };
+  window.clearInterval = (id) => intervals.delete(id);
+  window.runClock = (milliseconds) => {
+    const end = now + milliseconds;
+    for (;;) {
+      const due = [...intervals.values()].filter((i) => i.due <= end);
+      if (due.length === 0) {
+        break;
+      }
+      const first = due.reduce((a, b) => (b.due < a.due ? b : a));
+      now = first.due;
+      first.due += first.period;
+      first.callback();
+    }
+    now = end;
+  };
+};
+
+// A fresh browser context's page in the session's browser, at a size and density, touch
+// emulated where asked (Chromium only), with init run in every document before its scripts.
+export async function openPage(
+  session,
+  { scale = 1, width = 800, height = 600, touch = false, init = [] } = {},
+) {
   const errors = [];
+  let page;
+  let close;
+  if (session.name === 'firefox') {
+    const context = await session.browser.createBrowserContext();
+    page = await context.newPage();
+    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    for (const script of init) {
+      await page.evaluateOnNewDocument(script);
+    }
+    close = () => context.close();
+  } else {
+    const context = await session.browser.newContext({
+      deviceScaleFactor: scale,
+      viewport: { width, height },
+      hasTouch: touch,
+      isMobile: touch,
+    });
+    for (const script of init) {
+      await context.addInitScript(script);
+    }
+    page = await context.newPage();
+    close = () => context.close();
+  }
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.clock.install({ time: 0 });
-  await page.clock.pauseAt(1000);
-  await page.goto(`${served.url}?seed=${seed}${query}`);
-  await page.waitForSelector('body[data-zoom]');
-  return { context, page, errors };
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  return { page, errors, close };
 }
+
+// A page of the game with a seed, its drop timer's clock held (heldClock).
+export async function openGame(session, { seed = 1, query = '', init = null, ...options } = {}) {
+  const scripts = [heldClock, ...(init === null ? [] : [init])];
+  const opened = await openPage(session, { ...options, init: scripts });
+  await opened.page.goto(`${session.url}?seed=${seed}${query}`);
+  await opened.page.waitForSelector('body[data-zoom]');
+  return opened;
+}
+
+// Lets the page's clock run on (see heldClock).
+export const runClock = (page, milliseconds) =>
+  page.evaluate((ms) => window.runClock(ms), milliseconds);
 
 let served = null;
-export async function start() {
+export async function start(name = browserName) {
   served = await serve(pageFolder);
-  const browser = await launch();
-  return { browser, url: served.url,
-           stop: async () => { await browser.close(); served.server.close(); } };
+  const browser = await (name === 'firefox' ? launchFirefox() : launch());
+  return {
+    browser,
+    name,
+    url: served.url,
+    stop: async () => {
+      await browser.close();
+      served.server.close();
+    },
+  };
 }
 
-const keys = { L: 'ArrowLeft', R: 'ArrowRight', U: 'ArrowUp', D: 'ArrowDown', S: 'Space',
-               P: 'Pause' };
+const keys = {
+  L: 'ArrowLeft',
+  R: 'ArrowRight',
+  U: 'ArrowUp',
+  D: 'ArrowDown',
+  S: ' ', // Space, as every driver names it
+  P: 'Pause',
+};
+// The middle of the element that matches selector and shows text (the first that matches,
+// where text is null), in CSS pixels; null where there is none on show.
+export const centreOf = (page, selector, text = null) =>
+  page.evaluate(
+    ([s, t]) => {
+      // Flex items break a text into lines: the words are compared without their spaces.
+      const bare = (text) => text.replace(/\s+/g, '');
+      const node = [...document.querySelectorAll(s)].find(
+        (n) => n.getClientRects().length > 0 && (t === null || bare(n.innerText) === bare(t)),
+      );
+      const box = node?.getBoundingClientRect();
+      return box === undefined ? null : { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    },
+    [selector, text],
+  );
+
+// Clicks where a person would see the element: whatever lies on top there takes the click.
+export async function clickText(page, selector, text = null) {
+  const at = await centreOf(page, selector, text);
+  if (at === null) {
+    throw new Error(`nothing on show matches ${selector} ${text ?? ''}`);
+  }
+  await page.mouse.click(at.x, at.y);
+}
+
+// A key pressed with a modifier held, as the same physical keys in every driver.
+export async function chord(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+// How many elements match, and the text of the first, as the page shows them.
+export const count = (page, selector) =>
+  page.evaluate(
+    (s) => [...document.querySelectorAll(s)].filter((n) => n.getClientRects().length > 0).length,
+    selector,
+  );
+export const textOf = (page, selector) =>
+  page.evaluate((s) => document.querySelector(s)?.innerText ?? null, selector);
+export const focused = (page) => page.evaluate(() => document.activeElement.textContent);
+
 // Plays the oracle's letters in the page: keys, ticks of the 500 ms interval, and the New
 // question answered by its buttons.
 export async function play(page, events) {
@@ -98,12 +246,12 @@ export async function play(page, events) {
     if (keys[event]) {
       await page.keyboard.press(keys[event]);
     } else if (event === 'T') {
-      await page.clock.runFor(500);
+      await runClock(page, 500);
     } else if (event === 'Y' || event === 'N') {
       await page.keyboard.press('F2');
-      await page.click(`.message button:text-is("${event === 'Y' ? 'Да' : 'Нет'}")`);
+      await clickText(page, '.message button', event === 'Y' ? 'Да' : 'Нет');
     } else if (event === 'O') {
-      await page.click('.message button');
+      await clickText(page, '.message button', 'ОК');
     }
   }
 }
@@ -123,7 +271,7 @@ export function canvasPixels(page, name) {
 
 // What the screen shows of a canvas, decoded by the browser: device pixels as RRGGBB.
 export async function screenPixels(page, name) {
-  const png = await page.locator(`canvas[data-name="${name}"]`).screenshot();
+  const png = Buffer.from(await (await page.$(`canvas[data-name="${name}"]`)).screenshot());
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -139,8 +287,13 @@ export async function screenPixels(page, name) {
   }, png.toString('base64'));
 }
 
-export const labels = (page) => page.evaluate(() => ['Label1', 'Label2', 'Label3'].map(
-  (name) => document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent));
+export const labels = (page) =>
+  page.evaluate(() =>
+    ['Label1', 'Label2', 'Label3'].map(
+      (name) =>
+        document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent,
+    ),
+  );
 
 // How many Space drops end the seeded game, with the events in after following the last.
 export function dropsToGameOver(seed, after = '') {
@@ -153,10 +306,9 @@ export function dropsToGameOver(seed, after = '') {
 
 // Checks the "Game Over!" box with ОК focused, and closes it by Enter.
 export async function closeGameOver(page, assert) {
-  const message = page.locator('.message');
-  await message.waitFor();
-  assert.match(await message.innerText(), /Game Over!/);
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ОК');
+  await page.waitForSelector('.message');
+  assert.match(await textOf(page, '.message'), /Game Over!/);
+  assert.equal(await focused(page), 'ОК');
   await page.keyboard.press('Enter');
-  assert.equal(await message.count(), 0);
+  assert.equal(await count(page, '.message'), 0);
 }

@@ -1,9 +1,21 @@
 // Playing the page by keys and the clock: its canvases, labels and timer against the
-// windowless game's account of the same seeded run.
+// windowless game's account of the same seeded run, in Chromium at two densities and in
+// Firefox at one (BRUSKO_BROWSER).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, closeGameOver, dropsToGameOver, labels, openGame, oracle, play,
-         screenPixels, start } from './harness.mjs';
+import {
+  canvasPixels,
+  closeGameOver,
+  count,
+  dropsToGameOver,
+  labels,
+  openGame,
+  openPage,
+  oracle,
+  play,
+  screenPixels,
+  start,
+} from './harness.mjs';
 
 let session;
 before(async () => {
@@ -20,9 +32,11 @@ function assertSamePixels(shown, expected, name) {
   }
   const at = [...shown].findIndex((c, i) => c !== expected.pixels[i]);
   const pixel = Math.floor(at / 6);
-  assert.fail(`${name}: pixel ${pixel % expected.width},${Math.floor(pixel / expected.width)} ` +
-              `is ${shown.slice(pixel * 6, pixel * 6 + 6)}, ` +
-              `not ${expected.pixels.slice(pixel * 6, pixel * 6 + 6)}`);
+  assert.fail(
+    `${name}: pixel ${pixel % expected.width},${Math.floor(pixel / expected.width)} ` +
+      `is ${shown.slice(pixel * 6, pixel * 6 + 6)}, ` +
+      `not ${expected.pixels.slice(pixel * 6, pixel * 6 + 6)}`,
+  );
 }
 
 // Every designed pixel of a canvas on screen must be a whole zoom × zoom block of its
@@ -36,12 +50,17 @@ function assertCrisp(shown, expected, zoom) {
       const i = Math.floor(y / zoom) * width + Math.floor(x / zoom);
       const want = parseInt(expected.pixels.slice(i * 6, i * 6 + 6), 16);
       if (shown.pixels[y * shown.width + x] !== want) {
-        assert.fail(`device pixel ${x},${y} is ${shown.pixels[y * shown.width + x].toString(16)}, ` +
-                    `its surface pixel ${want.toString(16)}`);
+        assert.fail(
+          `device pixel ${x},${y} is ${shown.pixels[y * shown.width + x].toString(16)}, ` +
+            `its surface pixel ${want.toString(16)}`,
+        );
       }
     }
   }
 }
+
+// Firefox plays at ratio 1; the denser screens are Chromium's to check.
+const browserScales = process.env.BRUSKO_BROWSER === 'firefox' ? [1] : [1, 2];
 
 const runs = [
   { name: 'moves, turns, drops and ticks', seed: 7, events: 'LLUTTRRRDSTTLUUSTTTTRRRRRS' },
@@ -49,10 +68,10 @@ const runs = [
   { name: 'the New question answered both ways', seed: 11, events: 'SSTLNRTSYTL' },
 ];
 
-for (const scale of [1, 2]) {
+for (const scale of browserScales) {
   for (const run of runs) {
     test(`${run.name}, devicePixelRatio ${scale}`, async () => {
-      const { context, page, errors } = await openGame(session.browser, { seed: run.seed, scale });
+      const { close, page, errors } = await openGame(session, { seed: run.seed, scale });
       await play(page, run.events);
       const expected = oracle(run.seed, run.events);
       assert.deepEqual(await labels(page), expected.labels);
@@ -61,7 +80,7 @@ for (const scale of [1, 2]) {
         assertCrisp(await screenPixels(page, name), expected[name], scale);
       }
       assert.deepEqual(errors, []);
-      await context.close();
+      await close();
     });
   }
 }
@@ -69,16 +88,16 @@ for (const scale of [1, 2]) {
 test('a game played to its end shows "Game Over!" and then takes no keys', async () => {
   const seed = 5;
   const drops = dropsToGameOver(seed);
-  const { context, page } = await openGame(session.browser, { seed });
+  const { close, page } = await openGame(session, { seed });
   await play(page, 'S'.repeat(drops));
   await closeGameOver(page, assert);
-  const events = 'S'.repeat(drops) + 'O';
+  const events = `${'S'.repeat(drops)}O`;
   await play(page, 'LPRTTS');
   const expected = oracle(seed, `${events}LPRTTS`);
   assert.equal(expected.over, true);
   assert.deepEqual(await labels(page), expected.labels);
   assertSamePixels(await canvasPixels(page, 'Image1'), expected.Image1, 'Image1');
-  await context.close();
+  await close();
 });
 
 test('a move puts only the rectangle it painted on the canvas, not the whole well', async () => {
@@ -90,8 +109,8 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
       return put.apply(this, args);
     };
   };
-  const { context, page } = await openGame(session.browser, { seed: 7, init: record });
-  await play(page, 'TTT');  // the figure comes into view
+  const { close, page } = await openGame(session, { seed: 7, init: record });
+  await play(page, 'TTT'); // the figure comes into view
   await page.evaluate(() => {
     window.puts = [];
   });
@@ -103,11 +122,11 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
     assert.equal(put.canvas, 'Image1');
     assert.ok(put.width <= 75 && put.height <= 75, JSON.stringify(put));
   }
-  await context.close();
+  await close();
 });
 
 test('the keys of the game never reach the browser, so the page never scrolls', async () => {
-  const { context, page } = await openGame(session.browser, { width: 300, height: 200 });
+  const { close, page } = await openGame(session, { width: 300, height: 200 });
   await page.evaluate(() => {
     window.passed = [];
     window.addEventListener('keydown', (event) => {
@@ -116,19 +135,27 @@ test('the keys of the game never reach the browser, so the page never scrolls', 
       }
     });
   });
-  for (const key of ['ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'Space', 'Pause',
-                     'Pause', 'PageDown', 'a']) {
+  for (const key of [
+    'ArrowDown',
+    'ArrowUp',
+    'ArrowLeft',
+    'ArrowRight',
+    ' ',
+    'Pause',
+    'Pause',
+    'PageDown',
+    'a',
+  ]) {
     await page.keyboard.press(key);
   }
   assert.deepEqual(await page.evaluate(() => window.passed), ['PageDown', 'a']);
   assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
-  await context.close();
+  await close();
 });
 
 // With the real clock: the live intervals are counted as the page makes and clears them.
 test('the drop timer runs only while the game runs and the page is shown', async () => {
-  const context = await session.browser.newContext();
-  await context.addInitScript(() => {
+  const counted = () => {
     const live = new Set();
     const make = window.setInterval;
     const clear = window.clearInterval;
@@ -143,12 +170,14 @@ test('the drop timer runs only while the game runs and the page is shown', async
     };
     window.liveIntervals = () => live.size;
     window.hide = (hidden) => {
-      Object.defineProperty(document, 'visibilityState',
-                            { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'visibilityState', {
+        configurable: true,
+        get: () => (hidden ? 'hidden' : 'visible'),
+      });
       document.dispatchEvent(new Event('visibilitychange'));
     };
-  });
-  const page = await context.newPage();
+  };
+  const { page, close } = await openPage(session, { init: [counted] });
   await page.goto(`${session.url}?seed=5`);
   await page.waitForSelector('body[data-zoom]');
   const live = () => page.evaluate(() => window.liveIntervals());
@@ -165,9 +194,9 @@ test('the drop timer runs only while the game runs and the page is shown', async
   assert.equal(await live(), 0, 'under the New question');
   await page.keyboard.press('Enter');
   assert.equal(await live(), 1, 'a new game');
-  for (let i = 0; i < 200 && (await page.locator('.message').count()) === 0; ++i) {
-    await page.keyboard.press('Space');
+  for (let i = 0; i < 200 && (await count(page, '.message')) === 0; ++i) {
+    await page.keyboard.press(' ');
   }
   assert.equal(await live(), 0, 'over');
-  await context.close();
+  await close();
 });

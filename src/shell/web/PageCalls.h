@@ -6,39 +6,37 @@
 namespace brusko::page {
 
 // A text crosses into JavaScript as a UTF-8 pointer and a byte count: BRUSKO_PAGE_TEXT(name) in a
-// call stands for those two arguments.
+// call stands for those two arguments. A record is such a text holding one JSON object
+// (PageRecord.h). Places and sizes are in device pixels.
 #define BRUSKO_PAGE_TEXT(text) (text).data(), static_cast<int>((text).size())
 
+// The page's windows: the main window, the about box and a message box.
+enum class PageWindow { Main, AboutBox, Message };
+
 extern "C" {
-// Window 0 is the main window, 1 the about box; places and sizes are in device pixels. The
-// close box raises closeCommand, or closes the box where that is −1.
-void page_window(int window, const char* name, int nameLength, const char* caption,
-                 int captionLength, int left, int top, int outerWidth, int outerHeight, int border,
-                 int captionHeight, int menuBarHeight, int zoom, int closeCommand);
-void page_menu(const char* text, int textLength, int atRightEnd);
-void page_menu_item(int menu, const char* text, int textLength, int command, int functionKey);
-void page_element(int window, const char* name, int nameLength, const char* kind, int kindLength,
-                  const char* parent, int parentLength, int left, int top, int width, int height,
-                  const char* text, int textLength, const char* fontFamily, int fontFamilyLength,
-                  int fontPixels, int bold, int centred, int wordWrap);
-// Writes the width and height of a text's one line in device pixels, in a face at a size in
-// device pixels.
-void page_text_extent(const char* text, int textLength, const char* family, int familyLength,
-                      int pixels, int bold, int* extent);
-void page_stroke(int window, const char* element, int elementLength, int left, int top, int width,
-                 int height, std::uint32_t color);
+// Builds a window's frame, or lays out again the one built before.
+void page_window(int window, const char* record, int length);
+// Adds one menu with its items to the main window's menu bar.
+void page_menu(const char* record, int length);
+// Places one element of a window, with its text, font and bevel strokes: builds it, or moves
+// the one built before.
+void page_element(int window, const char* record, int length);
+// Writes the width and height of a text's one line, in the face and size the record names.
+void page_text_extent(const char* record, int length, int* extent);
 void page_label(const char* name, int nameLength, const char* text, int textLength);
-void page_message(const char* text, int textLength, const char* caption, int captionLength,
-                  int question, const char* firstButton, int firstButtonLength, int firstResult,
-                  const char* secondButton, int secondButtonLength, int secondResult);
-void page_about_box(int left, int top);
+// Builds a message box, not yet shown, and writes its outer width and height.
+void page_message(const char* record, int length, int* size);
+// Shows a box, or moves an open one, with its outer top-left corner at left, top.
+void page_open_box(int window, int left, int top);
 void page_start_timer(int milliseconds);
 void page_stop_timer();
-// Writes the main window's outer left, top, width and height.
-void page_window_frame(int* box);
-void page_show(const char* canvas, int canvasLength, const std::uint32_t* pixels, int surfaceWidth,
-               int left, int top, int width, int height);
-void page_close(const char* notice, int noticeLength, const char* startAgain, int startAgainLength);
+// Writes a window's outer left, top, width and height.
+void page_window_frame(int window, int* box);
+// Puts the rectangle box (left, top, width, height) of a surface image wide surfaceWidth
+// on its canvas.
+void page_show(int image, const std::uint32_t* pixels, int surfaceWidth, const int* box);
+// Leaves the notice of the record in place of the windows.
+void page_close(const char* record, int length);
 }
 
 }  // namespace brusko::page

@@ -1,14 +1,18 @@
 // Builds the page's window from the tables and forwards the core's requests to the page.
 #include "shell/web/WebFrontEnd.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <utility>
 
+#include "game/Texts.h"
 #include "shell/Design.h"
 #include "shell/Placement.h"
 #include "shell/Zoom.h"
 #include "shell/web/PageCalls.h"
+#include "shell/web/PageRecord.h"
 #include "shell/web/PageTexts.h"
 #include "shell/windows/VirtualKeys.h"
 
@@ -19,13 +23,27 @@ namespace {
 using namespace page;
 
 // The frame a page draws around its windows: the classic one, with a classic menu bar's
-// height at 96 pixels per inch, as a page has no system setting to read it from.
+// height at 96 pixels per inch, as a page has no system setting to read it from. The
+// boxes wear it without the menu bar.
 constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, 18};
+constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
-constexpr int MainWindow = 0;
-constexpr int AboutBox = 1;
 // The virtual-key code of F1; F2 is one more, and so on.
 constexpr int VirtualKeyF1 = 112;
+// The about box's button that closes it, as on the desktops.
+constexpr std::string_view AboutBoxCloseButton = "Button1";
+
+// What the page's gestures and its pause control stand for.
+constexpr std::array<std::pair<std::string_view, Key>, 6> Gestures{{{"turn", Key::Up},
+                                                                    {"left", Key::Left},
+                                                                    {"right", Key::Right},
+                                                                    {"step", Key::Down},
+                                                                    {"drop", Key::Space},
+                                                                    {"pause", Key::Pause}}};
+
+int Window(PageWindow window) {
+  return static_cast<int>(window);
+}
 
 std::string_view KindName(ElementKind kind) {
   switch (kind) {
@@ -45,78 +63,173 @@ std::string_view KindName(ElementKind kind) {
   return "panel";
 }
 
+PageRecord& AddFont(PageRecord& record, const FontDesign& font) {
+  return record.Text("family", font.family)
+      .Number("pixels", font.pixelHeight)
+      .Flag("bold", font.bold);
+}
+
+// A window's frame: its place and outer size, the frame's parts and the face and bevel
+// colours and the dialog font its frame, menus and boxes are drawn in.
+PageRecord WindowRecord(std::string_view name, std::string_view title, Box outer, FrameSizes frame,
+                        int zoom) {
+  PageRecord record;
+  record.Text("name", name)
+      .Text("title", title)
+      .Number("left", outer.left)
+      .Number("top", outer.top)
+      .Number("width", outer.width)
+      .Number("height", outer.height)
+      .Number("border", Zoomed(frame.border, zoom))
+      .Number("caption", Zoomed(frame.caption, zoom))
+      .Number("menuBar", Zoomed(frame.menuBar, zoom))
+      .Number("zoom", zoom)
+      .Colour("face", DialogFace)
+      .Colour("light", BevelHighlight)
+      .Colour("shadow", BevelShadow);
+  return record;
+}
+
 // Puts a window's elements on the page, each where the placement rule puts it in its parent,
 // with its bevel strokes.
-void AddElements(int window, std::span<const ElementDesign> elements, int zoom) {
+void AddElements(PageWindow window, std::span<const ElementDesign> elements, int zoom) {
   const MeasureText measure = [](const FontDesign& font, std::string_view text) {
-    int extent[2] = {};
-    page_text_extent(BRUSKO_PAGE_TEXT(text), BRUSKO_PAGE_TEXT(font.family), font.pixelHeight,
-                     font.bold ? 1 : 0, extent);
+    PageRecord record;
+    const std::string_view json = AddFont(record.Text("text", text), font).Json();
+    std::array<int, 2> extent{};
+    page_text_extent(BRUSKO_PAGE_TEXT(json), extent.data());
     return Size{extent[0], extent[1]};
   };
   for (const ElementDesign& e : elements) {
     const PlacedElement placed = PlaceElement(elements, e, zoom, measure);
-    const Box& box = placed.inParent;
-    page_element(window, BRUSKO_PAGE_TEXT(e.name), BRUSKO_PAGE_TEXT(KindName(e.kind)),
-                 BRUSKO_PAGE_TEXT(e.parent), box.left, box.top, box.width, box.height,
-                 BRUSKO_PAGE_TEXT(e.text), BRUSKO_PAGE_TEXT(placed.font.family),
-                 placed.font.pixelHeight, placed.font.bold ? 1 : 0,
-                 e.align == TextAlign::Centre ? 1 : 0, e.wordWrap ? 1 : 0);
+    PageList strokes;
     for (const BevelStroke& s : placed.strokes.View()) {
-      page_stroke(window, BRUSKO_PAGE_TEXT(e.name), s.box.left, s.box.top, s.box.width,
-                  s.box.height, s.color);
+      PageRecord stroke;
+      strokes.Add(stroke.Number("left", s.box.left)
+                      .Number("top", s.box.top)
+                      .Number("width", s.box.width)
+                      .Number("height", s.box.height)
+                      .Colour("color", s.color)
+                      .Json());
     }
+    const Box& box = placed.inParent;
+    PageRecord record;
+    record.Text("name", e.name)
+        .Text("kind", KindName(e.kind))
+        .Text("parent", e.parent)
+        .Number("left", box.left)
+        .Number("top", box.top)
+        .Number("width", box.width)
+        .Number("height", box.height)
+        .Text("text", e.text)
+        .Flag("centred", e.align == TextAlign::Centre)
+        .Flag("wordWrap", e.wordWrap)
+        .Raw("strokes", strokes.Json());
+    AddFont(record, placed.font);
+    if (e.kind == ElementKind::Canvas) {
+      // The well takes the gestures that play the game by touch, a cell's travel a step.
+      record.Number("image", static_cast<int>(e.image));
+      if (e.image == ImageId::Image1) {
+        record.Number("cell", Zoomed(CellSize, zoom));
+      }
+    }
+    if (window == PageWindow::AboutBox && e.name == AboutBoxCloseButton) {
+      record.Flag("closes", true);
+    }
+    page_element(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
   }
+}
+
+Box PageWindowFrame(PageWindow window) {
+  std::array<int, 4> box{};
+  page_window_frame(Window(window), box.data());
+  return {box[0], box[1], box[2], box[3]};
 }
 
 }  // namespace
 
 WebFrontEnd::WebFrontEnd(PageMetrics metrics) {
+  Fit(metrics);
+}
+
+void WebFrontEnd::Fit(PageMetrics metrics) {
   const int dpi = static_cast<int>(std::lround(metrics.devicePixelRatio * DesignedDpi));
   room_ = {static_cast<int>(metrics.viewportWidth * metrics.devicePixelRatio),
            static_cast<int>(metrics.viewportHeight * metrics.devicePixelRatio)};
   zoom_ =
       FittingZoom(ZoomForDpi(dpi), room_, [](int zoom) { return Zoomed(MainWindowOuter, zoom); });
+  mainWindowPlace_ =
+      PlaceOnScreen(Zoomed(MainWindowScreenPlace, zoom_), Zoomed(MainWindowOuter, zoom_),
+                    {0, 0, room_.width, room_.height});
 }
 
 void WebFrontEnd::Open(MainWindowCore& core) {
   core_ = &core;
-  BuildMainWindow();
+  LayOut();
   BuildMenuBar();
-  BuildAboutBox();
   core.NewGame();
 }
 
-void WebFrontEnd::BuildMainWindow() const {
-  const Size outer = Zoomed(MainWindowOuter, zoom_);
-  const Point place =
-      PlaceOnScreen(Zoomed(MainWindowScreenPlace, zoom_), outer, {0, 0, room_.width, room_.height});
-  page_window(MainWindow, BRUSKO_PAGE_TEXT(MainWindowName), BRUSKO_PAGE_TEXT(texts::Title), place.x,
-              place.y, outer.width, outer.height, Zoomed(PageFrame.border, zoom_),
-              Zoomed(PageFrame.caption, zoom_), Zoomed(PageFrame.menuBar, zoom_), zoom_,
-              static_cast<int>(Command::Exit));
-  AddElements(MainWindow, MainWindowElements, zoom_);
-}
-
-void WebFrontEnd::BuildMenuBar() const {
-  int index = 0;
-  for (const MenuDesign& menu : MainMenu) {
-    page_menu(BRUSKO_PAGE_TEXT(menu.text), menu.atRightEnd ? 1 : 0);
-    for (const MenuItemDesign& item : menu.items) {
-      page_menu_item(index, BRUSKO_PAGE_TEXT(item.text), static_cast<int>(item.command),
-                     item.functionKey);
-    }
-    ++index;
+void WebFrontEnd::Resize(PageMetrics metrics) {
+  const Anchor before{mainWindowPlace_, zoom_};
+  const Box about = PageWindowFrame(PageWindow::AboutBox);
+  Fit(metrics);
+  LayOut();
+  if (aboutBoxOpen_) {
+    const Point place = Follow({about.left, about.top}, before);
+    page_open_box(Window(PageWindow::AboutBox), place.x, place.y);
+  }
+  if (messageOpen_) {
+    const Box message = PageWindowFrame(PageWindow::Message);
+    const Point place = CentreOnMainWindow(MainWindowFrame(), {message.width, message.height});
+    page_open_box(Window(PageWindow::Message), place.x, place.y);
   }
 }
 
-// The about box wears the main window's frame without a menu bar.
-void WebFrontEnd::BuildAboutBox() const {
-  const Size outer = AboutBoxFrameSize();
-  page_window(AboutBox, BRUSKO_PAGE_TEXT(AboutBoxName), BRUSKO_PAGE_TEXT(texts::AboutCaption), 0, 0,
-              outer.width, outer.height, Zoomed(PageFrame.border, zoom_),
-              Zoomed(PageFrame.caption, zoom_), 0, zoom_, -1);
-  AddElements(AboutBox, AboutBoxElements, zoom_);
+// The main window with what its gestures stand for, and the about box, hidden until shown.
+void WebFrontEnd::LayOut() const {
+  PageRecord gestures;
+  for (const auto& [gesture, key] : Gestures) {
+    gestures.Number(gesture, static_cast<int>(key));
+  }
+  PageRecord main = WindowRecord(MainWindowName, texts::Title, MainWindowFrame(), PageFrame, zoom_);
+  main.Text("role", "main")
+      .Number("closeCommand", static_cast<int>(Command::Exit))
+      .Text("pause", texts::Paused)
+      .Raw("gestures", gestures.Json())
+      .Text("family", DialogFont.family)
+      .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_));
+  page_window(Window(PageWindow::Main), BRUSKO_PAGE_TEXT(main.Json()));
+  AddElements(PageWindow::Main, MainWindowElements, zoom_);
+
+  const Size about = AboutBoxFrameSize();
+  PageRecord box = WindowRecord(AboutBoxName, texts::AboutCaption,
+                                {0, 0, about.width, about.height}, BoxFrame, zoom_);
+  box.Text("role", "about");
+  page_window(Window(PageWindow::AboutBox), BRUSKO_PAGE_TEXT(box.Json()));
+  AddElements(PageWindow::AboutBox, AboutBoxElements, zoom_);
+}
+
+void WebFrontEnd::BuildMenuBar() const {
+  for (const MenuDesign& menu : MainMenu) {
+    PageList items;
+    for (const MenuItemDesign& item : menu.items) {
+      PageRecord record;
+      items.Add(record.Text("text", item.text)
+                    .Number("command", static_cast<int>(item.command))
+                    .Number("functionKey", item.functionKey)
+                    .Json());
+    }
+    PageRecord record;
+    record.Text("text", menu.text).Flag("atRightEnd", menu.atRightEnd).Raw("items", items.Json());
+    page_menu(BRUSKO_PAGE_TEXT(record.Json()));
+  }
+}
+
+Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
+  const Point moved{mainWindowPlace_.x + (place.x - anchor.mainWindow.x) * zoom_ / anchor.zoom,
+                    mainWindowPlace_.y + (place.y - anchor.mainWindow.y) * zoom_ / anchor.zoom};
+  return PlaceOnScreen(moved, AboutBoxFrameSize(), {0, 0, room_.width, room_.height});
 }
 
 bool WebFrontEnd::KeyDown(MainWindowCore& core, int virtualKey) const {
@@ -133,23 +246,50 @@ bool WebFrontEnd::KeyDown(MainWindowCore& core, int virtualKey) const {
   return key != Key::Other;
 }
 
+void WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {
+  messageOpen_ = false;
+  core.MessageClosed(result);
+}
+
+void WebFrontEnd::AboutBoxClosed(MainWindowCore& core, Point place) {
+  aboutBoxOpen_ = false;
+  aboutBoxClosedAt_ = Anchor{mainWindowPlace_, zoom_};
+  core.AboutBoxClosed(place);
+}
+
 void WebFrontEnd::SetLabelText(LabelId label, std::string_view text) {
   page_label(BRUSKO_PAGE_TEXT(LabelNames[static_cast<std::size_t>(label)]), BRUSKO_PAGE_TEXT(text));
 }
 
+// Centred on the main window like the about box's first showing, once the page has set it
+// and knows its size. A box with one button answers Escape with it, as on the desktop.
 void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                               MessageButtons buttons) {
-  const int question = icon == MessageIcon::Question ? 1 : 0;
+  PageList list;
+  const auto button = [&list](std::string_view label, MessageResult result) {
+    PageRecord record;
+    list.Add(record.Text("text", label).Number("result", static_cast<int>(result)).Json());
+  };
+  PageRecord record;
+  record.Number("window", Window(PageWindow::Message))
+      .Text("text", text)
+      .Text("caption", caption)
+      .Flag("question", icon == MessageIcon::Question)
+      .Number("border", BoxFrame.border)
+      .Number("captionHeight", BoxFrame.caption);
   if (buttons == MessageButtons::YesNo) {
-    page_message(BRUSKO_PAGE_TEXT(text), BRUSKO_PAGE_TEXT(caption), question,
-                 BRUSKO_PAGE_TEXT(texts::ButtonYes), static_cast<int>(MessageResult::Yes),
-                 BRUSKO_PAGE_TEXT(texts::ButtonNo), static_cast<int>(MessageResult::No));
+    button(texts::ButtonYes, MessageResult::Yes);
+    button(texts::ButtonNo, MessageResult::No);
   } else {
-    const std::string_view none;
-    page_message(BRUSKO_PAGE_TEXT(text), BRUSKO_PAGE_TEXT(caption), question,
-                 BRUSKO_PAGE_TEXT(texts::ButtonOk), static_cast<int>(MessageResult::Ok),
-                 BRUSKO_PAGE_TEXT(none), -1);
+    button(texts::ButtonOk, MessageResult::Ok);
+    record.Number("escape", static_cast<int>(MessageResult::Ok));
   }
+  record.Raw("buttons", list.Json());
+  std::array<int, 2> size{};
+  page_message(BRUSKO_PAGE_TEXT(record.Json()), size.data());
+  const Point place = CentreOnMainWindow(MainWindowFrame(), {size[0], size[1]});
+  messageOpen_ = true;
+  page_open_box(Window(PageWindow::Message), place.x, place.y);
 }
 
 void WebFrontEnd::StartTimer(int milliseconds) {
@@ -161,22 +301,27 @@ void WebFrontEnd::StopTimer() {
 }
 
 Box WebFrontEnd::MainWindowFrame() const {
-  int box[4] = {};
-  page_window_frame(box);
-  return {box[0], box[1], box[2], box[3]};
+  const Size outer = Zoomed(MainWindowOuter, zoom_);
+  return {mainWindowPlace_.x, mainWindowPlace_.y, outer.width, outer.height};
 }
 
 Size WebFrontEnd::AboutBoxFrameSize() const {
-  return Zoomed(OuterSize(AboutBoxClientSize, {PageFrame.border, PageFrame.caption, 0}), zoom_);
+  return Zoomed(OuterSize(AboutBoxClientSize, BoxFrame), zoom_);
 }
 
+// A place the core kept from the box's last closing is kept against the main window, which
+// the page may have laid out again since.
 void WebFrontEnd::ShowAboutBox(Point place) {
-  page_about_box(place.x, place.y);
+  const Point shown = aboutBoxClosedAt_ ? Follow(place, *aboutBoxClosedAt_) : place;
+  aboutBoxOpen_ = true;
+  page_open_box(Window(PageWindow::AboutBox), shown.x, shown.y);
 }
 
 void WebFrontEnd::CloseMainWindow() {
   page_stop_timer();
-  page_close(BRUSKO_PAGE_TEXT(texts::ClosedNotice), BRUSKO_PAGE_TEXT(texts::StartAgain));
+  PageRecord record;
+  record.Text("notice", texts::ClosedNotice).Text("startAgain", texts::StartAgain);
+  page_close(BRUSKO_PAGE_TEXT(record.Json()));
 }
 
 void WebFrontEnd::ShowPainted(Box image1, Box image2) {
@@ -186,8 +331,8 @@ void WebFrontEnd::ShowPainted(Box image1, Box image2) {
       continue;
     }
     const Surface& surface = core_->SurfaceOf(element.image);
-    page_show(BRUSKO_PAGE_TEXT(element.name), surface.Bits(), surface.Width(), painted.left,
-              painted.top, painted.width, painted.height);
+    const std::array<int, 4> box{painted.left, painted.top, painted.width, painted.height};
+    page_show(static_cast<int>(element.image), surface.Bits(), surface.Width(), box.data());
   }
 }
 

@@ -12,8 +12,8 @@
 
 namespace brusko {
 
-// What the page tells the front end when it starts: its pixel density and the room it has,
-// both in the page's CSS pixels.
+// What the page tells the front end when it starts and whenever its viewport changes: its
+// pixel density and the room it has, both in the page's CSS pixels.
 struct PageMetrics {
   double devicePixelRatio = 1;
   int viewportWidth = 0;
@@ -23,7 +23,7 @@ struct PageMetrics {
 // Everything here is in device pixels; the page divides by its devicePixelRatio to place
 // its elements in CSS pixels, so each designed pixel covers a whole block of device pixels.
 // The page's JavaScript does only what needs the browser: the elements, the timer, the
-// boxes and the canvases (src/shell/web/library.js).
+// boxes, the canvases and the gestures (src/shell/web/page/).
 class WebFrontEnd final : public FrontEnd {
  public:
   explicit WebFrontEnd(PageMetrics metrics);
@@ -31,9 +31,18 @@ class WebFrontEnd final : public FrontEnd {
   // Builds the window, the menu bar and the hidden about box, then starts the first game.
   void Open(MainWindowCore& core);
 
+  // The viewport or its density changed: the windows are laid out again at the largest zoom
+  // up to the screen's that fits, the main window placed whole in view and an open about
+  // box kept where it stood against it.
+  void Resize(PageMetrics metrics);
+
   // Whether the page should keep the browser from acting on the key itself (scrolling on
   // an arrow or Space, a browser shortcut on F2); the game gets the key either way.
   bool KeyDown(MainWindowCore& core, int virtualKey) const;
+
+  // What became of the boxes, passed on to the core.
+  void MessageClosed(MainWindowCore& core, MessageResult result);
+  void AboutBoxClosed(MainWindowCore& core, Point place);
 
   int Zoom() const { return zoom_; }
 
@@ -54,14 +63,28 @@ class WebFrontEnd final : public FrontEnd {
   void ShowPainted(Box image1, Box image2) override;
 
  private:
+  // The main window's place and zoom: what a place in an about box is kept against.
+  struct Anchor {
+    Point mainWindow;
+    int zoom = 1;
+  };
+
+  void Fit(PageMetrics metrics);
+  void LayOut() const;
   void BuildMenuBar() const;
-  void BuildMainWindow() const;
-  void BuildAboutBox() const;
+  // place, taken at anchor, where it stands against the main window now, kept in view.
+  Point Follow(Point place, Anchor anchor) const;
 
   // The page's viewport.
   Size room_;
   int zoom_ = 1;
+  Point mainWindowPlace_;
   const MainWindowCore* core_ = nullptr;
+  bool aboutBoxOpen_ = false;
+  bool messageOpen_ = false;
+  // Where the main window stood when the about box last closed: the core keeps the box's
+  // place for its next showing, and the page may have been laid out again since.
+  std::optional<Anchor> aboutBoxClosedAt_;
 };
 
 }  // namespace brusko

@@ -1,81 +1,59 @@
 // The page's functions the front end calls (declared in PageCalls.h): each reads its texts
-// out of the WebAssembly memory and hands everything to the page's glue, page.js.
+// and records out of the WebAssembly memory and hands them to the page (page/start.js).
+// Emscripten takes a library's functions only in the function form, not as arrows.
 mergeInto(LibraryManager.library, {
-  page_window: function (window, name, nameLength, caption, captionLength, left, top,
-                         outerWidth, outerHeight, border, captionHeight, menuBarHeight, zoom,
-                         closeCommand) {
-    Module['page'].window(window, {
-      name: UTF8ToString(name, nameLength),
-      title: UTF8ToString(caption, captionLength),
-      left: left, top: top, width: outerWidth, height: outerHeight,
-      border: border, caption: captionHeight, menuBar: menuBarHeight, zoom: zoom,
-      closeCommand: closeCommand,
-    });
+  // void page_window(int window, const char* record, int length);
+  page_window: function (window, record, length) {
+    Module.page.window(window, JSON.parse(UTF8ToString(record, length)));
   },
-  page_menu: function (text, textLength, atRightEnd) {
-    Module['page'].menu(UTF8ToString(text, textLength), atRightEnd !== 0);
+  // void page_menu(const char* record, int length);
+  page_menu: function (record, length) {
+    Module.page.menu(JSON.parse(UTF8ToString(record, length)));
   },
-  page_menu_item: function (menu, text, textLength, command, functionKey) {
-    Module['page'].menuItem(menu, UTF8ToString(text, textLength), command, functionKey);
+  // void page_element(int window, const char* record, int length);
+  page_element: function (window, record, length) {
+    Module.page.element(window, JSON.parse(UTF8ToString(record, length)));
   },
-  page_element: function (window, name, nameLength, kind, kindLength, parent, parentLength,
-                          left, top, width, height, text, textLength, family, familyLength,
-                          fontPixels, bold, centred, wordWrap) {
-    Module['page'].element(window, {
-      name: UTF8ToString(name, nameLength),
-      kind: UTF8ToString(kind, kindLength),
-      parent: UTF8ToString(parent, parentLength),
-      left: left, top: top, width: width, height: height,
-      text: UTF8ToString(text, textLength),
-      family: UTF8ToString(family, familyLength),
-      fontPixels: fontPixels, bold: bold !== 0, centred: centred !== 0,
-      wordWrap: wordWrap !== 0,
-    });
+  // void page_text_extent(const char* record, int length, int* extent);
+  page_text_extent: function (record, length, extent) {
+    HEAP32.set(Module.page.textExtent(JSON.parse(UTF8ToString(record, length))), extent >> 2);
   },
-  page_text_extent: function (text, textLength, family, familyLength, pixels, bold, extent) {
-    const [width, height] = Module['page'].textExtent(UTF8ToString(text, textLength),
-                                                      UTF8ToString(family, familyLength), pixels,
-                                                      bold !== 0);
-    HEAP32[extent >> 2] = width;
-    HEAP32[(extent >> 2) + 1] = height;
-  },
-  page_stroke: function (window, element, elementLength, left, top, width, height, color) {
-    Module['page'].stroke(window, UTF8ToString(element, elementLength), left, top, width, height,
-                          color >>> 0);
-  },
+  // void page_label(const char* name, int nameLength, const char* text, int textLength);
   page_label: function (name, nameLength, text, textLength) {
-    Module['page'].label(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
+    Module.page.label(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
   },
-  page_message: function (text, textLength, caption, captionLength, question, first,
-                          firstLength, firstResult, second, secondLength, secondResult) {
-    const buttons = [{ text: UTF8ToString(first, firstLength), result: firstResult }];
-    if (secondResult >= 0) {
-      buttons.push({ text: UTF8ToString(second, secondLength), result: secondResult });
-    }
-    Module['page'].message(UTF8ToString(text, textLength), UTF8ToString(caption, captionLength),
-                           question !== 0, buttons);
+  // void page_message(const char* record, int length, int* size);
+  page_message: function (record, length, size) {
+    HEAP32.set(Module.page.message(JSON.parse(UTF8ToString(record, length))), size >> 2);
   },
-  page_about_box: function (left, top) {
-    Module['page'].aboutBox(left, top);
+  // void page_open_box(int window, int left, int top);
+  page_open_box: function (window, left, top) {
+    Module.page.openBox(window, left, top);
   },
+  // void page_start_timer(int milliseconds);
   page_start_timer: function (milliseconds) {
-    Module['page'].startTimer(milliseconds);
+    Module.page.startTimer(milliseconds);
   },
+  // void page_stop_timer();
   page_stop_timer: function () {
-    Module['page'].stopTimer();
+    Module.page.stopTimer();
   },
-  page_window_frame: function (box) {
-    const frame = Module['page'].windowFrame();
-    for (let i = 0; i < 4; ++i) {
-      HEAP32[(box >> 2) + i] = frame[i];
-    }
+  // void page_window_frame(int window, int* box);
+  page_window_frame: function (window, box) {
+    HEAP32.set(Module.page.windowFrame(window), box >> 2);
   },
-  page_show: function (canvas, canvasLength, pixels, surfaceWidth, left, top, width, height) {
-    Module['page'].show(UTF8ToString(canvas, canvasLength), HEAPU32, pixels >> 2, surfaceWidth,
-                        left, top, width, height);
+  // void page_show(int image, const std::uint32_t* pixels, int surfaceWidth, const int* box);
+  page_show: function (image, pixels, surfaceWidth, box) {
+    Module.page.show(
+      image,
+      HEAPU32,
+      pixels >> 2,
+      surfaceWidth,
+      HEAP32.subarray(box >> 2, (box >> 2) + 4),
+    );
   },
-  page_close: function (notice, noticeLength, startAgain, startAgainLength) {
-    Module['page'].close(UTF8ToString(notice, noticeLength),
-                         UTF8ToString(startAgain, startAgainLength));
+  // void page_close(const char* record, int length);
+  page_close: function (record, length) {
+    Module.page.close(JSON.parse(UTF8ToString(record, length)));
   },
 });

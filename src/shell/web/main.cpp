@@ -1,7 +1,9 @@
 // The page's entry points: what its JavaScript calls when the person or the clock acts.
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "game/RandomSource.h"
 #include "shell/MainWindowCore.h"
@@ -22,6 +24,22 @@ struct Program {
 };
 
 std::unique_ptr<Program> program;
+
+// An integer from the script is one of the values it may stand for, or nothing: the
+// script is another program, and a cast would make an enum of anything.
+template <typename Enum, std::size_t Count>
+std::optional<Enum> Checked(int value, const std::array<Enum, Count>& values) {
+  for (const Enum e : values) {
+    if (static_cast<int>(e) == value) {
+      return e;
+    }
+  }
+  return std::nullopt;
+}
+
+constexpr std::array Commands{Command::New, Command::Exit, Command::About};
+constexpr std::array MessageResults{MessageResult::Ok, MessageResult::Yes, MessageResult::No};
+constexpr std::array Keys{Key::Pause, Key::Space, Key::Left, Key::Up, Key::Right, Key::Down};
 
 }  // namespace
 
@@ -46,6 +64,15 @@ EMSCRIPTEN_KEEPALIVE int brusko_zoom() {
   return program->frontEnd.Zoom();
 }
 
+EMSCRIPTEN_KEEPALIVE void brusko_resize(double devicePixelRatio, int viewportWidth,
+                                        int viewportHeight) {
+  program->frontEnd.Resize(PageMetrics{devicePixelRatio, viewportWidth, viewportHeight});
+}
+
+EMSCRIPTEN_KEEPALIVE void brusko_suspend(int hidden) {
+  program->core.Suspend(hidden != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void brusko_tick() {
   program->core.Timer1Timer();
 }
@@ -55,16 +82,36 @@ EMSCRIPTEN_KEEPALIVE int brusko_key_down(int virtualKey) {
   return program->frontEnd.KeyDown(program->core, virtualKey) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_command(int command) {
-  program->core.MenuCommand(static_cast<Command>(command));
+// The entries below take the values the front end gave the page, and return whether the
+// value was one: an unknown one changes nothing.
+
+// A gesture or the pause control, as the key it stands for.
+EMSCRIPTEN_KEEPALIVE int brusko_key(int key) {
+  const std::optional<Key> checked = Checked(key, Keys);
+  if (checked) {
+    program->core.FormKeyDown(*checked);
+  }
+  return checked ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_message_closed(int result) {
-  program->core.MessageClosed(static_cast<MessageResult>(result));
+EMSCRIPTEN_KEEPALIVE int brusko_command(int command) {
+  const std::optional<Command> checked = Checked(command, Commands);
+  if (checked) {
+    program->core.MenuCommand(*checked);
+  }
+  return checked ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brusko_message_closed(int result) {
+  const std::optional<MessageResult> checked = Checked(result, MessageResults);
+  if (checked) {
+    program->frontEnd.MessageClosed(program->core, *checked);
+  }
+  return checked ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void brusko_about_box_closed(int left, int top) {
-  program->core.AboutBoxClosed({left, top});
+  program->frontEnd.AboutBoxClosed(program->core, {left, top});
 }
 
 }  // extern "C"

@@ -1,0 +1,199 @@
+// The windows' frames and elements as the front end describes them, placed in whole device
+// pixels, and the canvases that show the surfaces.
+
+let ratio = window.devicePixelRatio || 1;
+// The windows by the front end's number: the main window, the about box, a message box.
+export const windows = [];
+const canvases = [];
+const measure = document.createElement('canvas').getContext('2d');
+
+// Places and sizes come in device pixels; whole ones stay whole at any ratio.
+export const px = (devicePixels) => `${devicePixels / ratio}px`;
+export const devicePixels = (cssPixels) => Math.round(cssPixels * ratio);
+export const setRatio = (value) => {
+  ratio = value;
+};
+
+export const create = (tag, className, parent) => {
+  const node = document.createElement(tag);
+  if (className) {
+    node.className = className;
+  }
+  parent?.appendChild(node);
+  return node;
+};
+
+export const place = (node, left, top, width, height) => {
+  node.style.left = px(left);
+  node.style.top = px(top);
+  if (width !== undefined) {
+    node.style.width = px(width);
+    node.style.height = px(height);
+  }
+};
+
+const fontOf = (family, pixels, bold) => `${bold ? 'bold ' : ''}${px(pixels)} "${family}"`;
+
+// The colours, the dialog font and the zoom the style sheet draws frames, menus and boxes
+// with, from the main window's record.
+const setLook = (w) => {
+  const root = document.documentElement.style;
+  root.setProperty('--zoom', String(w.zoom / ratio));
+  root.setProperty('--face', w.face);
+  root.setProperty('--light', w.light);
+  root.setProperty('--shadow', w.shadow);
+  root.setProperty('--font', `${px(w.pixels)} "${w.family}", sans-serif`);
+};
+
+// The program's picture, as the caption and the about box show it.
+const picture = (className, parent) => {
+  const node = create('img', className, parent);
+  node.src = 'icon.png';
+  node.alt = '';
+  node.draggable = false;
+  return node;
+};
+
+// A caption bar with the icon and the title.
+export const caption = (frame, title) => {
+  const bar = create('div', 'caption', frame);
+  picture('caption-icon', bar);
+  create('span', 'caption-text', bar).textContent = title;
+  return bar;
+};
+
+// A frame like the desktop's: border, caption with the icon and a close box, client area.
+// Built the first time, laid out again after.
+export function frameWindow(index, w, closeBox) {
+  if (index === 0) {
+    setLook(w);
+  }
+  let built = windows[index];
+  if (built === undefined) {
+    const frame = create('div', 'window', document.body);
+    frame.dataset.name = w.name;
+    const captionBar = caption(frame, w.title);
+    const close = create('button', 'caption-close', captionBar);
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.textContent = '×';
+    close.addEventListener('click', closeBox);
+    const client = create('div', 'client', frame);
+    built = { frame, captionBar, client, elements: new Map(), buttons: [] };
+    windows[index] = built;
+  }
+  Object.assign(built, {
+    left: w.left,
+    top: w.top,
+    width: w.width,
+    height: w.height,
+    zoom: w.zoom,
+  });
+  place(built.frame, w.left, w.top, w.width, w.height);
+  built.frame.style.setProperty('--border', px(w.border));
+  place(built.captionBar, w.border, w.border, w.width - 2 * w.border, w.caption);
+  const clientTop = w.border + w.caption + w.menuBar;
+  place(built.client, w.border, clientTop, w.width - 2 * w.border, w.height - clientTop - w.border);
+  return built;
+}
+
+// Moves a window's frame, keeping its size.
+export function moveWindow(index, left, top) {
+  const w = windows[index];
+  w.left = left;
+  w.top = top;
+  place(w.frame, left, top);
+}
+
+// A window's outer left, top, width and height; a box whose size its text decides is
+// measured.
+export function windowFrame(index) {
+  const w = windows[index];
+  if (w === undefined) {
+    return [0, 0, 0, 0];
+  }
+  if (w.measured) {
+    const box = w.frame.getBoundingClientRect();
+    return [w.left, w.top, devicePixels(box.width), devicePixels(box.height)];
+  }
+  return [w.left, w.top, w.width, w.height];
+}
+
+function build(w, e, parent) {
+  let node;
+  if (e.kind === 'canvas') {
+    node = create('canvas', '', parent);
+    node.width = e.width / e.zoom;
+    node.height = e.height / e.zoom;
+    const context = node.getContext('2d', { alpha: false });
+    const image = context.createImageData(node.width, node.height);
+    canvases[e.image] = { context, image, words: new Uint32Array(image.data.buffer) };
+  } else if (e.kind === 'picture') {
+    node = picture('', parent);
+  } else if (e.kind === 'button') {
+    node = create('button', '', parent);
+    node.type = 'button';
+    w.buttons.push(node);
+  } else {
+    node = create('div', '', parent);
+  }
+  node.classList.add(e.kind);
+  node.dataset.name = e.name;
+  if (e.text !== '') {
+    node.textContent = e.text;
+  }
+  if (e.kind === 'label') {
+    node.style.textAlign = e.centred ? 'center' : 'left';
+    node.style.whiteSpace = e.wordWrap ? 'pre-wrap' : 'pre';
+  }
+  w.elements.set(e.name, node);
+  return node;
+}
+
+// Puts one element where the placement rule put it, with its font and bevel strokes; the
+// node is returned for what the page adds to it.
+export function element(index, e) {
+  const w = windows[index];
+  const parent = w.elements.get(e.parent) ?? w.client;
+  const node = w.elements.get(e.name) ?? build(w, { ...e, zoom: w.zoom }, parent);
+  place(node, e.left, e.top, e.width, e.height);
+  if (e.kind === 'label' || e.kind === 'button') {
+    node.style.font = fontOf(e.family, e.pixels, e.bold);
+  }
+  for (const old of node.querySelectorAll(':scope > .stroke')) {
+    old.remove();
+  }
+  for (const s of e.strokes) {
+    const stroke = create('div', 'stroke', node);
+    place(stroke, s.left, s.top, s.width, s.height);
+    stroke.style.background = s.color;
+  }
+  return node;
+}
+
+// A label's one line is as high as the style sheet's line height makes it.
+export function textExtent(t) {
+  measure.font = fontOf(t.family, t.pixels, t.bold);
+  const style = getComputedStyle(document.documentElement);
+  const lineHeight = Number(style.getPropertyValue('--label-line-height'));
+  return [Math.ceil(measure.measureText(t.text).width * ratio), Math.ceil(t.pixels * lineHeight)];
+}
+
+export function label(name, text) {
+  windows[0].elements.get(name).textContent = text;
+}
+
+// The surface's 0xFFRRGGBB words become the canvas's RGBA bytes, only where they were painted.
+export function show(image, heap, start, surfaceWidth, [left, top, width, height]) {
+  const canvas = canvases[image];
+  const words = canvas.words;
+  for (let y = top; y < top + height; ++y) {
+    const from = start + y * surfaceWidth;
+    const to = y * surfaceWidth;
+    for (let x = left; x < left + width; ++x) {
+      const p = heap[from + x];
+      words[to + x] = 0xff000000 | (p & 0xff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
+    }
+  }
+  canvas.context.putImageData(canvas.image, 0, 0, left, top, width, height);
+}

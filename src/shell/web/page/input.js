@@ -1,0 +1,111 @@
+// The person's input: keys to the topmost box, the menu bar or the game, and the gestures
+// on the well and the pause control that play the game by touch.
+import { boxKey, boxOpen } from './boxes.js';
+import { create, px } from './frames.js';
+import { altAlone, menuKey } from './menus.js';
+
+// A downward swipe of this many rows or more drops the figure; a shorter drag steps it
+// down row by row.
+const DropRows = 3;
+
+// keyDown(keyCode) hands a key the boxes and the menus leave to the game, and returns
+// whether the browser is to be kept from acting on it; running() says whether the program
+// is still there to take keys.
+export function listenToKeys(keyDown, running) {
+  let alone = false;
+  document.addEventListener('keydown', (event) => {
+    if (!running()) {
+      return;
+    }
+    alone = event.key === 'Alt';
+    if (boxOpen()) {
+      boxKey(event);
+    } else if (menuKey(event) || keyDown(event.keyCode)) {
+      event.preventDefault();
+    }
+  });
+  document.addEventListener('keyup', (event) => {
+    if (running() && event.key === 'Alt' && alone && !boxOpen()) {
+      altAlone();
+      event.preventDefault();
+    }
+    alone = false;
+  });
+}
+
+// Gestures on the well, by finger or pen: a tap turns the figure, a sideways drag moves it a
+// column for each cell's width it travels, a short drag down steps it down a row a cell, and a
+// long swipe down drops it. cell() is a cell's size in device pixels now, and play(name)
+// plays the gesture of that name.
+export function playByTouch(well, cell, play) {
+  let gesture = null;
+  const cellCss = () => Number.parseFloat(px(cell()));
+  well.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse' || gesture !== null) {
+      return;
+    }
+    well.setPointerCapture(event.pointerId);
+    gesture = { id: event.pointerId, x: event.clientX, y: event.clientY, axis: '', columns: 0 };
+    event.preventDefault();
+  });
+  well.addEventListener('pointermove', (event) => {
+    if (gesture?.id !== event.pointerId) {
+      return;
+    }
+    const dx = event.clientX - gesture.x;
+    const dy = event.clientY - gesture.y;
+    if (gesture.axis === '' && Math.max(Math.abs(dx), Math.abs(dy)) >= cellCss() / 2) {
+      gesture.axis = Math.abs(dx) > Math.abs(dy) ? 'x' : 'y';
+    }
+    if (gesture.axis === 'x') {
+      const columns = Math.trunc(dx / cellCss());
+      for (; gesture.columns < columns; ++gesture.columns) {
+        play('right');
+      }
+      for (; gesture.columns > columns; --gesture.columns) {
+        play('left');
+      }
+    }
+  });
+  const end = (event) => {
+    if (gesture?.id !== event.pointerId) {
+      return;
+    }
+    const { axis, y } = gesture;
+    gesture = null;
+    if (event.type === 'pointercancel') {
+      return;
+    }
+    const rows = Math.round((event.clientY - y) / cellCss());
+    if (axis === '') {
+      play('turn');
+    } else if (axis === 'y' && rows >= DropRows) {
+      play('drop');
+    } else if (axis === 'y' && rows > 0) {
+      for (let i = 0; i < rows; ++i) {
+        play('step');
+      }
+    }
+  };
+  well.addEventListener('pointerup', end);
+  well.addEventListener('pointercancel', end);
+}
+
+// The pause control in the main window's caption, shown on touch screens (the style sheet
+// shows it where the page is marked so).
+export function pauseControl(captionBar, label, pause) {
+  const control = create('button', 'caption-pause', captionBar);
+  control.type = 'button';
+  control.tabIndex = -1;
+  control.setAttribute('aria-label', label);
+  captionBar.insertBefore(control, captionBar.lastElementChild);
+  // On the finger's lifting, not on the click that follows: a browser may keep that click
+  // back after a swipe on the well.
+  control.addEventListener('pointerdown', (event) => event.preventDefault());
+  control.addEventListener('pointerup', (event) => {
+    if (event.button === 0) {
+      pause();
+    }
+  });
+  document.documentElement.classList.toggle('touch', navigator.maxTouchPoints > 0);
+}

@@ -1,0 +1,129 @@
+// The page's start-up: loads the program with the page's faces, hands it the page's calls,
+// runs its drop timer, and tells it when the page is hidden or its viewport changes.
+import createBrusko from './brusko.js';
+import { aboutBox, closeAboutBox, initBoxes, message, openBox } from './boxes.js';
+import * as frames from './frames.js';
+import { listenToKeys, pauseControl, playByTouch } from './input.js';
+import { addMenu, closeMenus, menuBar } from './menus.js';
+
+// A seed makes the figures the same every time; a player's page has none.
+const seedText = new URLSearchParams(location.search).get('seed');
+const seed = seedText !== null && /^\d{1,9}$/.test(seedText) ? Number(seedText) : -1;
+
+let program = null;
+let timer = 0;
+let bar = null;
+let gestures = {};
+let wellCell = 0;
+
+const running = () => program !== null;
+const command = (c) => program._brusko_command(c);
+const play = (gesture) => program._brusko_key(gestures[gesture]);
+const metrics = () => [window.devicePixelRatio || 1, window.innerWidth, window.innerHeight];
+
+const stopTimer = () => {
+  clearInterval(timer);
+  timer = 0;
+};
+
+// What the front end calls (library.js), each with a window's number as the front end
+// counts them where it names one.
+const page = {
+  window(index, w) {
+    if (w.role === 'main') {
+      const built = frames.frameWindow(index, w, () => command(w.closeCommand));
+      if (bar === null) {
+        bar = menuBar(built.frame, command);
+        pauseControl(built.captionBar, w.pause, () => play('pause'));
+      }
+      gestures = w.gestures;
+      frames.place(bar, w.border, w.border + w.caption, w.width - 2 * w.border, w.menuBar);
+    } else if (frames.windows[index] === undefined) {
+      aboutBox(frames.frameWindow(index, w, () => closeAboutBox(index)));
+    } else {
+      frames.frameWindow(index, w);
+    }
+  },
+  menu: addMenu,
+  element(index, e) {
+    const node = frames.element(index, e);
+    if (e.closes && !node.dataset.closes) {
+      node.dataset.closes = 'yes';
+      node.addEventListener('click', () => closeAboutBox(index));
+    }
+    if (e.cell !== undefined && wellCell === 0) {
+      playByTouch(node, () => wellCell, play);
+    }
+    wellCell = e.cell ?? wellCell;
+  },
+  textExtent: frames.textExtent,
+  label: frames.label,
+  message,
+  openBox,
+  startTimer(milliseconds) {
+    stopTimer();
+    timer = setInterval(() => program._brusko_tick(), milliseconds);
+  },
+  stopTimer,
+  windowFrame: frames.windowFrame,
+  show: frames.show,
+
+  // A page cannot close its own tab: it says the game is closed and offers a new one.
+  close(record) {
+    program = null;
+    stopTimer();
+    closeMenus();
+    for (const node of document.querySelectorAll('.window, .overlay')) {
+      node.remove();
+    }
+    const closed = frames.create('div', 'closed', document.body);
+    frames.create('p', '', closed).textContent = record.notice;
+    const again = frames.create('button', '', closed);
+    again.type = 'button';
+    again.textContent = record.startAgain;
+    again.addEventListener('click', () => location.reload());
+    again.focus();
+  },
+};
+
+listenToKeys((code) => program._brusko_key_down(code) !== 0, running);
+initBoxes({
+  aboutBoxClosed: (left, top) => program._brusko_about_box_closed(left, top),
+  messageClosed: (result) => program._brusko_message_closed(result),
+});
+
+// The page's faces come first: the program measures its texts in them as it builds the
+// windows.
+const [module] = await Promise.all([
+  createBrusko({ page }),
+  ...[...document.fonts].map((face) => face.load()),
+]);
+program = module;
+const [ratio, width, height] = metrics();
+frames.setRatio(ratio);
+program._brusko_start(ratio, width, height, seed);
+document.body.dataset.zoom = String(program._brusko_zoom());
+
+// A hidden page's timers are throttled: the program stops its drop timer until it is shown.
+const suspend = () => program?._brusko_suspend(document.visibilityState === 'visible' ? 0 : 1);
+suspend();
+document.addEventListener('visibilitychange', suspend);
+
+// A new size or density, a turned phone: the windows are laid out again to fit.
+window.addEventListener('resize', () => {
+  if (running()) {
+    const [r, w, h] = metrics();
+    frames.setRatio(r);
+    program._brusko_resize(r, w, h);
+    document.body.dataset.zoom = String(program._brusko_zoom());
+  }
+});
+
+// The worker fetches every file once more to keep them: after the game is on screen.
+if ('serviceWorker' in navigator) {
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      navigator.serviceWorker.register('service-worker.js');
+    }),
+  );
+}
