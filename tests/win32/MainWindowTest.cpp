@@ -562,7 +562,8 @@ TEST(ControlsTest, WindowsOwnNumbersForEachElementAndBox) {
   };
   const std::optional<ControlClass> button = style(ElementKind::Button, TextAlign::Left, false);
   ASSERT_TRUE(button);
-  EXPECT_EQ(std::wstring_view(button->windowClass), WC_BUTTONW);
+  // Window class names are compared without regard to case.
+  EXPECT_EQ(_wcsicmp(button->windowClass, WC_BUTTONW), 0);
   EXPECT_EQ(button->style, static_cast<std::uint32_t>(WS_TABSTOP | BS_PUSHBUTTON));
   const struct {
     TextAlign align;
@@ -574,7 +575,7 @@ TEST(ControlsTest, WindowsOwnNumbersForEachElementAndBox) {
   for (const auto& l : Labels) {
     const std::optional<ControlClass> label = style(ElementKind::Label, l.align, l.wordWrap);
     ASSERT_TRUE(label);
-    EXPECT_EQ(std::wstring_view(label->windowClass), WC_STATICW);
+    EXPECT_EQ(_wcsicmp(label->windowClass, WC_STATICW), 0);
     EXPECT_EQ(label->style, static_cast<std::uint32_t>(l.style));
   }
   for (const ElementKind painted :
