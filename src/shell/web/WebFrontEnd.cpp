@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -28,8 +29,6 @@ using namespace page;
 constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, 18};
 constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
-// The virtual-key code of F1; F2 is one more, and so on.
-constexpr int VirtualKeyF1 = 112;
 // The about box's button that closes it, as on the desktops.
 constexpr std::string_view AboutBoxCloseButton = "Button1";
 
@@ -233,15 +232,12 @@ Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
 }
 
 bool WebFrontEnd::KeyDown(MainWindowCore& core, int virtualKey) const {
-  for (const MenuDesign& menu : MainMenu) {
-    for (const MenuItemDesign& item : menu.items) {
-      if (item.functionKey != 0 && virtualKey == VirtualKeyF1 - 1 + item.functionKey) {
-        core.MenuCommand(item.command);
-        return true;
-      }
-    }
+  const auto code = static_cast<std::uintptr_t>(virtualKey);
+  if (const std::optional<Command> command = ShortcutOfVirtualKey(code)) {
+    core.MenuCommand(*command);
+    return true;
   }
-  const Key key = KeyFromVirtualKey(static_cast<std::uintptr_t>(virtualKey));
+  const Key key = KeyFromVirtualKey(code);
   core.FormKeyDown(key);
   return key != Key::Other;
 }
