@@ -134,10 +134,15 @@ const frameOf = (page, selector) =>
     return [box.left, box.top, box.width, box.height];
   }, selector);
 
-// Waits until the page has taken a new viewport size.
+// Waits until the page has taken a new viewport size and laid its windows out for it.
 async function viewportIs(page, width, height) {
   for (let i = 0; i < 50; ++i) {
     if (await page.evaluate(([w, h]) => innerWidth === w && innerHeight === h, [width, height])) {
+      // The resize event is dispatched in the next rendering step, before its animation
+      // frame callbacks: after two frames the page has laid its windows out again.
+      await page.evaluate(
+        () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+      );
       return;
     }
     await new Promise((resolve) => setTimeout(resolve, 100));
