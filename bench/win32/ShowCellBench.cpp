@@ -11,7 +11,7 @@
 #include "painting/CellPainting.h"
 #include "painting/Surface.h"
 #include "shell/Zoom.h"
-#include "shell/win32/ShowSurface.h"
+#include "shell/win32/Form.h"
 #include "shell/windows/SurfaceBlocks.h"
 
 namespace {

@@ -1,10 +1,13 @@
-// The Windows key codes of Pause, Space and the arrows, and nothing else.
+// The Windows key codes of Pause, Space and the arrows, and nothing else; F2 for New.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <utility>
 
+#include "game/RandomSource.h"
+#include "shell/MainWindowCore.h"
+#include "shell/null/NullFrontEnd.h"
 #include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
@@ -27,6 +30,24 @@ TEST(ShortcutOfVirtualKeyTest, F2IsNewAndNoOtherKeyIsAShortcut) {
   for (const std::uintptr_t code : {112U, 114U, 32U, 37U, 19U, 0U, 0x10071U}) {
     EXPECT_EQ(ShortcutOfVirtualKey(code), std::nullopt) << code;
   }
+}
+
+// A key down reaches the game as the shortcut's command or as the key, and only the two
+// count as taken.
+TEST(VirtualKeyDownTest, AShortcutIsItsCommandAndAnyOtherKeyGoesToTheGame) {
+  NullFrontEnd frontEnd;
+  SeededRandom random(3);
+  MainWindowCore core(frontEnd, random);
+  core.NewGame();
+  const int column = core.CurrentGame().State().PosX;
+
+  EXPECT_FALSE(VirtualKeyDown(core, 65));  // A: nothing at all
+  EXPECT_TRUE(VirtualKeyDown(core, 37));
+  EXPECT_EQ(core.CurrentGame().State().PosX, column - 1);
+  EXPECT_TRUE(frontEnd.messages.empty());
+  EXPECT_TRUE(VirtualKeyDown(core, 113));
+  ASSERT_EQ(frontEnd.messages.size(), 1U);  // New asks first
+  EXPECT_EQ(frontEnd.messages[0].buttons, MessageButtons::YesNo);
 }
 
 }  // namespace

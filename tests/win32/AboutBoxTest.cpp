@@ -38,7 +38,7 @@ HWND ControlWithText(HWND box, const std::wstring& text) {
   return nullptr;
 }
 
-// Keys reach the box's focused control through the box's own message loop.
+// Keys reach the box's focused control through the thread's message loop.
 void Type(HWND box, WPARAM key) {
   const HWND focus = GetFocus();
   EXPECT_TRUE(IsChild(box, focus));
@@ -215,8 +215,8 @@ TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
              }});
 }
 
-// The box's own message loop hands Timer1's ticks to the main window: a running game goes on
-// under the box, and the box closes when the game has moved.
+// Timer1's ticks still reach the main window: a running game goes on under the box, and the
+// box closes when the game has moved.
 TEST_F(AboutBoxTest, TheGameGoesOnUnderTheBox) {
   Capture before;
   WhileModal([&] { About(); }, {[&](HWND box) {
@@ -237,34 +237,23 @@ TEST_F(AboutBoxTest, TheGameGoesOnUnderTheBox) {
                                 }});
 }
 
-// A quit that comes while the box is open ends its message loop: the box closes, the main
-// window takes input again, the quit is left for the loop outside with its code, and the
-// box opens again the next time it is asked for.
-TEST_F(AboutBoxTest, AQuitClosesTheBoxAndIsLeftForTheLoopOutside) {
-  std::optional<WPARAM> quit;
-  const auto seeQuit = [&quit](const MSG& msg) {
-    if (msg.message == WM_QUIT) {
-      quit = msg.wParam;
-    }
-  };
-  HWND opened = nullptr;
-  WhileModal([&] { About(); }, {[&](HWND box) {
-               opened = box;
-               PostQuitMessage(3);
-               return true;
-             }},
-             seeQuit);
-  MSG left;
-  while (PeekMessageW(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    seeQuit(left);
-  }
-  EXPECT_EQ(quit, std::optional<WPARAM>(3));
-  EXPECT_FALSE(IsWindow(opened));
-  EXPECT_TRUE(IsWindowEnabled(window_));
-  WhileModal([&] { About(); }, {[](HWND box) {
-               SendMessageW(box, WM_CLOSE, 0, 0);
-               return true;
-             }});
+// The box runs no message loop of its own, so a quit while it is open reaches the program's
+// loop, which then ends: the box goes with the main window, and the core hears nothing of it.
+TEST(AboutBoxEndTest, TheBoxGoesWithTheMainWindow) {
+  SeededRandom random(1);
+  HWND box = nullptr;
+  {
+    TForm1 form1(random);
+    form1.Show(SW_SHOWNORMAL);
+    SendMessageW(MainWindow(), WM_COMMAND, CommandId(Command::About), 0);
+    box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    PostQuitMessage(3);
+    MSG msg{};
+    EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3U);
+  }  // as wWinMain ends once its loop has taken the quit
+  EXPECT_FALSE(IsWindow(box));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Drives the real Win32 windows from a test as a user or an accessibility tool would: the
-// main window by its class and title, modal boxes answered on their own message loop,
-// timers, pixels read back from the screen, texts, and the registry value the window reads.
+// main window by its class and title, boxes answered while they are open, timers, pixels
+// read back from the screen, texts, and the registry value the window reads.
 #pragma once
 
 #include <windows.h>
@@ -20,10 +20,11 @@ namespace brusko::testing {
 using ModalStep = std::function<bool(HWND box)>;
 
 // Calls open, which asks for a modal box (a message box or the about box), then handles
-// messages until the box has opened from the event loop and closed again. Meanwhile the
-// steps run one after another on ticks of a thread timer, which the box's own message loop
-// dispatches, each with the box that is open; the last step is to close it. A box still open
-// long after its last step is closed and fails the test, as does one that never opens.
+// messages until the box has opened and closed again. Meanwhile the steps run one after
+// another on ticks of a thread timer, which whatever message loop runs dispatches (a message
+// box's own, or the one here), each with the box that is open; the last step is to close it.
+// A box still open long after its last step is closed and fails the test, as does one that
+// never opens.
 // seen, where given, sees each message the loop here takes.
 void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps,
                 const std::function<void(const MSG&)>& seen = {});

@@ -232,14 +232,7 @@ Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
 }
 
 bool WebFrontEnd::KeyDown(MainWindowCore& core, int virtualKey) const {
-  const auto code = static_cast<std::uintptr_t>(virtualKey);
-  if (const std::optional<Command> command = ShortcutOfVirtualKey(code)) {
-    core.MenuCommand(*command);
-    return true;
-  }
-  const Key key = KeyFromVirtualKey(code);
-  core.FormKeyDown(key);
-  return key != Key::Other;
+  return VirtualKeyDown(core, static_cast<std::uintptr_t>(virtualKey));
 }
 
 void WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {

@@ -24,15 +24,6 @@ std::wstring Wide(std::string_view utf8) {
   return wide;
 }
 
-void AskForDpiAwareness() {
-  // 64-bit Wine 8 refuses version 2 and takes version 1.
-  const auto setContext = User32<BOOL WINAPI(HANDLE)>("SetProcessDpiAwarenessContext");
-  if (setContext == nullptr || (setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) == FALSE &&
-                                setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE) == FALSE)) {
-    SetProcessDPIAware();
-  }
-}
-
 int WindowDpi(HWND window) {
   const auto forWindow = User32<UINT WINAPI(HWND)>("GetDpiForWindow");
   const HDC screen = GetDC(nullptr);

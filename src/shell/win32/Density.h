@@ -27,9 +27,6 @@ inline Box BoxOf(const RECT& rect) {
 // The design's UTF-8 texts as the UTF-16 that the wide Windows functions take.
 std::wstring Wide(std::string_view utf8);
 
-// Asks Windows to leave the scaling to the program on every monitor, with whatever this
-// version of Windows offers: once, before any window.
-void AskForDpiAwareness();
 // The density of the screen window is on; without a window, the system's.
 int WindowDpi(HWND window);
 // The message a window gets when it moves to a screen of another density: newer than the

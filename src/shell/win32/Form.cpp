@@ -1,12 +1,12 @@
 // Registers and creates the forms' windows and their controls, routes their messages, places
-// their elements and paints what is not a control with GDI.
+// their elements and paints what is not a control with GDI, the canvases as whole blocks.
 #include "shell/win32/Form.h"
 
 #include "game/Texts.h"
 #include "shell/WindowPlaces.h"
 #include "shell/Zoom.h"
-#include "shell/win32/ShowSurface.h"
 #include "shell/windows/Controls.h"
+#include "shell/windows/SurfaceBlocks.h"
 #include "shell/windows/WindowIds.h"
 
 namespace brusko {
@@ -28,6 +28,20 @@ Handle Made(Handle made, std::string_view what, std::wstring_view name) {
 }
 
 }  // namespace
+
+void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
+                 std::vector<Surface::Pixel>& scratch) {
+  // Zoomed here and handed to GDI as top-down bitmaps, rather than stretched by GDI, which
+  // costs several times as much.
+  ForEachZoomedBand(surface, area, place, zoom, scratch, [dc](const PixelRows& rows, Box to) {
+    const BITMAPINFO info{
+        {sizeof(BITMAPINFOHEADER), rows.rowLength, -to.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0},
+        {}};  // a negative height: top-down
+    SetDIBitsToDevice(dc, to.left, to.top, static_cast<DWORD>(to.width),
+                      static_cast<DWORD>(to.height), rows.left, 0, 0, static_cast<UINT>(to.height),
+                      rows.first, &info, DIB_RGB_COLORS);
+  });
+}
 
 void Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
   WNDCLASSEXW windowClass{};

@@ -12,6 +12,11 @@
 
 namespace brusko {
 
+// Shows surface at place with each pixel a zoom × zoom block, never blended: the pixels that
+// area touches, whole. scratch keeps the zoomed pixels' room from one call to the next.
+void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
+                 std::vector<Surface::Pixel>& scratch);
+
 inline Box FrameOf(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);

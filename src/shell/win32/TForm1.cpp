@@ -17,8 +17,8 @@ namespace {
 // Caption, system menu and minimise box; a thin frame that does not resize.
 constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
-// Posted to the main window when the core asks for a box.
-constexpr UINT OpenBox = WM_APP;
+// Posted to the main window when the core asks for a message box.
+constexpr UINT OpenMessage = WM_APP;
 
 // The menu bar from MainMenu, each item with its shortcut key written beside it.
 HMENU CreateMainMenu() {
@@ -52,7 +52,6 @@ void TForm1::RegisterWindowClass() {
   // that the manifest asks for.
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  AskForDpiAwareness();
   RegisterFormClass(MainWindowClass, true);
   RegisterFormClass(AboutBoxClass, false);  // a dialog's caption has no icon
 }
@@ -76,11 +75,7 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       // Auto-repeats too: holding an arrow repeats the move. Nothing in the window takes the
       // focus, so the menu's shortcuts come here as well.
-      if (const std::optional<Command> command = ShortcutOfVirtualKey(wParam)) {
-        core_.MenuCommand(*command);
-      } else {
-        core_.FormKeyDown(KeyFromVirtualKey(wParam));
-      }
+      VirtualKeyDown(core_, wParam);
       return 0;
     case WM_COMMAND:
       // Only the menu and its shortcuts send commands here.
@@ -90,18 +85,12 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
       // The close box, the system menu and Alt+F4 do what Exit does.
       core_.MenuCommand(Command::Exit);
       return 0;
-    case OpenBox:
-      std::exchange(box_, nullptr)();
+    case OpenMessage:
+      std::exchange(message_, nullptr)();
       return 0;
     default:
       return std::nullopt;
   }
-}
-
-// The core asks for one box at a time, and no other until it has heard what became of it.
-void TForm1::OpenFromLoop(std::function<void()> box) {
-  box_ = std::move(box);
-  PostMessageW(handle_, OpenBox, 0, 0);
 }
 
 void TForm1::FormCreate() {
@@ -120,13 +109,17 @@ void TForm1::LayOut(int dpi, const RECT& suggested) {
                window.zoom);
 }
 
-// Modal, owned by the main window, which takes no input while the box is open.
+// Modal, owned by the main window, which takes no input while the box is open. MessageBoxW
+// returns only once the box has closed, so it is called from the event loop, after the call
+// that asked for it. The core asks for one box at a time, and no other until it has heard
+// what became of it.
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                          MessageButtons buttons) {
-  OpenFromLoop([this, text = Wide(text), caption = Wide(caption),
-                type = MessageBoxType(icon, buttons)] {
+  message_ = [this, text = Wide(text), caption = Wide(caption),
+              type = MessageBoxType(icon, buttons)] {
     core_.MessageClosed(MessageResultOf(MessageBoxW(handle_, text.c_str(), caption.c_str(), type)));
-  });
+  };
+  PostMessageW(handle_, OpenMessage, 0, 0);
 }
 
 std::optional<std::string> MenuHeightValue() {

@@ -11,12 +11,11 @@ namespace brusko {
 
 // Builds the window from the tables below the toolkit and hands every tick, key and menu
 // command to MainWindowCore, which decides everything; this class only does what it asks
-// of a front end. A box the core asks for opens from the event loop, once the call that
-// asked for it has returned, and what became of it goes to the core from there too.
+// of a front end. What became of a box the core asked for goes to the core from the event
+// loop, never from inside the call that asked for it.
 class TForm1 final : private Form, private FrontEnd {
  public:
-  // Readies the common controls and the scaling, and registers the window classes: once,
-  // before any window.
+  // Readies the common controls and registers the window classes: once, before any window.
   static void RegisterWindowClass();
 
   // Plays with figures from random, which must outlive the window. The window is created
@@ -35,8 +34,6 @@ class TForm1 final : private Form, private FrontEnd {
   void LayOut(int dpi, const RECT& suggested) override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormCreate();
-  // Runs box from the event loop.
-  void OpenFromLoop(std::function<void()> box);
 
   // FrontEnd
   // Setting a running timer again restarts its countdown.
@@ -52,7 +49,7 @@ class TForm1 final : private Form, private FrontEnd {
   Box MainWindowFrame() const override { return FrameOf(handle_); }
   Size AboutBoxFrameSize() const override { return TForm2::FrameSize(zoom_, WindowDpi(handle_)); }
   void ShowAboutBox(Point place) override {
-    OpenFromLoop([this, place] { core_.AboutBoxClosed(form2_.ShowModal(handle_, place, zoom_)); });
+    form2_.Show(handle_, place, zoom_, [this](Point closedAt) { core_.AboutBoxClosed(closedAt); });
   }
   void CloseMainWindow() override { DestroyWindow(handle_); }
   void ShowPainted(Box image1, Box image2) override {
@@ -62,7 +59,7 @@ class TForm1 final : private Form, private FrontEnd {
 
   MainWindowCore core_;
   TForm2 form2_;
-  std::function<void()> box_;  // the box asked for, until the event loop runs it
+  std::function<void()> message_;  // the message box asked for, until the event loop runs it
 };
 
 // The string value "MenuHeight" of the user's window metrics as it is stored; nothing where

@@ -1,36 +1,39 @@
-// Builds the about box from its element table each time it is shown, runs it until it is
-// closed, and closes it.
+// Builds the about box from its element table each time it is shown, and closes it.
 #include "shell/win32/TForm2.h"
+
+#include <commctrl.h>
+
+#include <utility>
 
 #include "shell/ShellTexts.h"
 #include "shell/windows/WindowIds.h"
 
 namespace brusko {
 
-Point TForm2::ShowModal(HWND owner, Point place, int zoom) {
+namespace {
+
+// Enter presses ОК, as Space does by itself.
+LRESULT CALLBACK EnterClicks(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(button, EnterClicks, 0);
+  }
+  return message == WM_KEYDOWN && wParam == VK_RETURN
+             ? SendMessageW(button, BM_CLICK, 0, 0)
+             : DefSubclassProc(button, message, wParam, lParam);
+}
+
+}  // namespace
+
+void TForm2::Show(HWND owner, Point place, int zoom, std::function<void(Point)> closed) {
+  closed_ = std::move(closed);
   Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner, AboutBoxElements);
   FormShow(place, zoom, WindowDpi(owner));
+  // No other key moves the focus, which stays on ОК, the only element that takes it, and
+  // Escape does nothing.
+  SetWindowSubclass(GetDlgItem(handle_, Button1Id), EnterClicks, 0, 0);
   EnableWindow(owner, FALSE);
   ShowWindow(handle_, SW_SHOW);
-  // Enter presses ОК, as Space does by itself; no other key moves the focus, which stays
-  // on ОК, the only element that takes it, and Escape does nothing.
-  MSG msg{};
-  BOOL got = TRUE;
-  while (IsOpen() && (got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && IsChild(handle_, msg.hwnd)) {
-      Button1Click();
-    } else {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  if (IsOpen()) {  // a quit ended the loop, or a fault of the message queue
-    Button1Click();
-    if (got == 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-    }
-  }
-  return place_;
 }
 
 // Fitted to the work area of the screen it goes to, as the main window is.
@@ -63,10 +66,10 @@ void TForm2::FormShow(Point place, int zoom, int dpi) {
 
 void TForm2::Button1Click() {
   const Box frame = FrameOf(handle_);
-  place_ = {frame.left, frame.top};
   // The owner takes input again before the box goes, so that it becomes the active window.
   EnableWindow(GetWindow(handle_, GW_OWNER), TRUE);
   DestroyWindow(handle_);
+  std::exchange(closed_, nullptr)({frame.left, frame.top});
 }
 
 }  // namespace brusko

@@ -1,5 +1,5 @@
-// The about box: the designed elements in a window of their own, shown modally over the
-// main window.
+// The about box: the designed elements in a window of their own, shown over the main window,
+// which takes no input while it is open.
 #pragma once
 
 #include "shell/Zoom.h"
@@ -20,11 +20,10 @@ class TForm2 final : private Form {
                      SystemFrame(Style, ExtendedStyle, false, dpi));
   }
 
-  // Shows the box at zoom on owner's screen with its outer top-left corner at place and
-  // returns, once it has been closed, where that corner was then. The owner takes no input
-  // meanwhile. A quit that ends the box's message loop closes the box and is posted again
-  // for the loop that called this.
-  Point ShowModal(HWND owner, Point place, int zoom);
+  // Shows the box at zoom on owner's screen with its outer top-left corner at place, and
+  // returns. The owner takes no input until the box is closed; closed then hears, from the
+  // event loop, where that corner was.
+  void Show(HWND owner, Point place, int zoom, std::function<void(Point)> closed);
 
  private:
   void LayOut(int dpi, const RECT& suggested) override;
@@ -32,7 +31,7 @@ class TForm2 final : private Form {
   void FormShow(Point place, int zoom, int dpi);
   void Button1Click();
 
-  Point place_;
+  std::function<void(Point)> closed_;
 };
 
 }  // namespace brusko

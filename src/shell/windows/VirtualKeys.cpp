@@ -1,6 +1,8 @@
 // Maps the virtual-key codes of WM_KEYDOWN onto the game's keys and the menu's shortcuts.
 #include "shell/windows/VirtualKeys.h"
 
+#include "shell/MainWindowCore.h"
+
 namespace brusko {
 
 Key KeyFromVirtualKey(std::uintptr_t code) {
@@ -32,6 +34,16 @@ std::optional<Command> ShortcutOfVirtualKey(std::uintptr_t code) {
     }
   }
   return std::nullopt;
+}
+
+bool VirtualKeyDown(MainWindowCore& core, std::uintptr_t code) {
+  if (const std::optional<Command> command = ShortcutOfVirtualKey(code)) {
+    core.MenuCommand(*command);
+    return true;
+  }
+  const Key key = KeyFromVirtualKey(code);
+  core.FormKeyDown(key);
+  return key != Key::Other;
 }
 
 }  // namespace brusko
