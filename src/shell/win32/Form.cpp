@@ -133,9 +133,10 @@ void Form::LayOutWindow(Box frame, int zoom) {
   InvalidateRect(handle_, nullptr, FALSE);
 }
 
-void Form::ShowPaintedOf(ImageId image, Box painted) {
+void Form::ShowPaintedOn(Box image1, Box image2) {
   for (std::size_t i = 0; i < table_.size(); ++i) {
-    if (table_[i].kind == ElementKind::Canvas && table_[i].image == image && !painted.Empty()) {
+    const Box painted = table_[i].image == ImageId::Image1 ? image1 : image2;
+    if (table_[i].kind == ElementKind::Canvas && !painted.Empty()) {
       // Only what was painted is shown again, straight from the surface, when Windows asks.
       const Box area = PlaceInside(placed_[i].box, Zoomed(painted, zoom_));
       const RECT rect{area.left, area.top, area.Right(), area.Bottom()};

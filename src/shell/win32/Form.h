@@ -44,9 +44,9 @@ class Form {
   // Puts the window at frame and its elements where PlaceElement puts them at zoom, the
   // controls in their placed fonts: on the first show and on every change of screen alike.
   void LayOutWindow(Box frame, int zoom);
-  // Shows again what was painted inside painted, in the surface's own pixels, on the canvas
-  // that shows image.
-  void ShowPaintedOf(ImageId image, Box painted);
+  // Shows again what was painted inside image1 and image2, in the surfaces' own pixels, on
+  // the canvases that show them.
+  void ShowPaintedOn(Box image1, Box image2);
   // Lays the window out for a screen of dpi at the outer place Windows suggests.
   virtual void LayOut(int dpi, const RECT& suggested) = 0;
   // A message of the form's own, or nothing where Windows' default handling is wanted.

@@ -1,5 +1,5 @@
 // Creates the main window in FormCreate's order, forwards its messages to the core and runs
-// the boxes the core asks for from the event loop.
+// the message boxes the core asks for from the event loop.
 #include "shell/win32/TForm1.h"
 
 #include <commctrl.h>
@@ -8,6 +8,7 @@
 
 #include "shell/windows/Controls.h"
 #include "shell/windows/MainWindowPlacement.h"
+#include "shell/windows/MenuTemplate.h"
 #include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
@@ -19,24 +20,6 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX
 
 // Posted to the main window when the core asks for a message box.
 constexpr UINT OpenMessage = WM_APP;
-
-// The menu bar from MainMenu, each item with its shortcut key written beside it.
-HMENU CreateMainMenu() {
-  const HMENU bar = CreateMenu();
-  for (const MenuDesign& menu : MainMenu) {
-    const HMENU popup = CreatePopupMenu();
-    for (const MenuItemDesign& item : menu.items) {
-      const std::string shortcut =
-          item.functionKey != 0 ? "\tF" + std::to_string(item.functionKey) : "";
-      AppendMenuW(popup, item.IsSeparator() ? MF_SEPARATOR : MF_STRING,
-                  item.IsSeparator() ? 0 : CommandId(item.command),
-                  Wide(std::string(item.text) + shortcut).c_str());
-    }
-    AppendMenuW(bar, MF_POPUP | (menu.atRightEnd ? MF_RIGHTJUSTIFY : 0),
-                reinterpret_cast<UINT_PTR>(popup), Wide(menu.text).c_str());
-  }
-  return bar;
-}
 
 // The main window on a screen of dpi pixels per inch, fitted to the work area of the monitor
 // that place is on.
@@ -60,8 +43,12 @@ TForm1::TForm1(RandomSource& random) : core_(*this, random) {
   surfaces_ = [this](ImageId image) -> const Surface& { return core_.SurfaceOf(image); };
   // At its place and size for the main screen from the start, so that no frame of another
   // size is ever seen; FormCreate lays it out for its own screen.
+  const std::vector<std::uint32_t> menu = MainMenuTemplate([](std::string_view text) {
+    const std::wstring wide = Wide(text);
+    return std::u16string(wide.begin(), wide.end());
+  });
   Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr), {}).frame,
-         nullptr, MainWindowElements, CreateMainMenu());
+         nullptr, MainWindowElements, LoadMenuIndirectW(menu.data()));
   FormCreate();
 }
 

@@ -52,10 +52,7 @@ class TForm1 final : private Form, private FrontEnd {
     form2_.Show(handle_, place, zoom_, [this](Point closedAt) { core_.AboutBoxClosed(closedAt); });
   }
   void CloseMainWindow() override { DestroyWindow(handle_); }
-  void ShowPainted(Box image1, Box image2) override {
-    ShowPaintedOf(ImageId::Image1, image1);
-    ShowPaintedOf(ImageId::Image2, image2);
-  }
+  void ShowPainted(Box image1, Box image2) override { ShowPaintedOn(image1, image2); }
 
   MainWindowCore core_;
   TForm2 form2_;
