@@ -1,8 +1,11 @@
 // The browser page's front end: builds the page's window from the tables and shows the surfaces.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "shell/FrontEnd.h"
 #include "shell/Key.h"
@@ -85,6 +88,8 @@ class WebFrontEnd final : public FrontEnd {
   // Where the main window stood when the about box last closed: the core keeps the box's
   // place for its next showing, and the page may have been laid out again since.
   std::optional<Anchor> aboutBoxClosedAt_;
+  // Image1's and Image2's pixels as their canvases take them, RGBA bytes.
+  std::array<std::vector<std::uint32_t>, 2> canvasPixels_;
 };
 
 }  // namespace brusko

@@ -125,9 +125,7 @@ function build(w, e, parent) {
     node = create('canvas', '', parent);
     node.width = e.width / e.zoom;
     node.height = e.height / e.zoom;
-    const context = node.getContext('2d', { alpha: false });
-    const image = context.createImageData(node.width, node.height);
-    canvases[e.image] = { context, image, words: new Uint32Array(image.data.buffer) };
+    canvases[e.image] = node.getContext('2d', { alpha: false });
   } else if (e.kind === 'picture') {
     node = picture('', parent);
   } else if (e.kind === 'button') {
@@ -183,17 +181,7 @@ export function label(name, text) {
   windows[0].elements.get(name).textContent = text;
 }
 
-// The surface's 0xFFRRGGBB words become the canvas's RGBA bytes, only where they were painted.
-export function show(image, heap, start, surfaceWidth, [left, top, width, height]) {
-  const canvas = canvases[image];
-  const words = canvas.words;
-  for (let y = top; y < top + height; ++y) {
-    const from = start + y * surfaceWidth;
-    const to = y * surfaceWidth;
-    for (let x = left; x < left + width; ++x) {
-      const p = heap[from + x];
-      words[to + x] = 0xff000000 | (p & 0xff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
-    }
-  }
-  canvas.context.putImageData(canvas.image, 0, 0, left, top, width, height);
+// The pixels come as the canvas takes them; only the painted rectangle is put.
+export function show(image, pixels, [left, top, width, height]) {
+  canvases[image].putImageData(pixels, 0, 0, left, top, width, height);
 }
