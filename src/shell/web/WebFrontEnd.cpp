@@ -186,7 +186,16 @@ void WebFrontEnd::Resize(PageMetrics metrics) {
   }
 }
 
-// The main window with what its gestures stand for, and the about box, hidden until shown.
+void WebFrontEnd::LayOutAboutBox() {
+  const Box about = PageWindowFrame(PageWindow::AboutBox);
+  aboutBoxLaidOut_ = true;
+  LayOutAboutBoxAtZoom();
+  if (aboutBoxOpen_) {
+    page_open_box(Window(PageWindow::AboutBox), about.left, about.top);
+  }
+}
+
+// The main window with what its gestures stand for, and the about box once it is laid out.
 void WebFrontEnd::LayOut() const {
   PageRecord gestures;
   for (const auto& [gesture, key] : Gestures) {
@@ -201,7 +210,13 @@ void WebFrontEnd::LayOut() const {
       .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_));
   page_window(Window(PageWindow::Main), BRUSKO_PAGE_TEXT(main.Json()));
   AddElements(PageWindow::Main, MainWindowElements, zoom_);
+  if (aboutBoxLaidOut_) {
+    LayOutAboutBoxAtZoom();
+  }
+}
 
+// Hidden until shown.
+void WebFrontEnd::LayOutAboutBoxAtZoom() const {
   const Size about = AboutBoxFrameSize();
   PageRecord box = WindowRecord(AboutBoxName, texts::AboutCaption,
                                 {0, 0, about.width, about.height}, BoxFrame, zoom_);
@@ -309,6 +324,9 @@ Size WebFrontEnd::AboutBoxFrameSize() const {
 // A place the core kept from the box's last closing is kept against the main window, which
 // the page may have laid out again since.
 void WebFrontEnd::ShowAboutBox(Point place) {
+  if (!aboutBoxLaidOut_) {
+    LayOutAboutBox();
+  }
   const Point shown = aboutBoxClosedAt_ ? Follow(place, *aboutBoxClosedAt_) : place;
   aboutBoxOpen_ = true;
   page_open_box(Window(PageWindow::AboutBox), shown.x, shown.y);

@@ -31,8 +31,13 @@ class WebFrontEnd final : public FrontEnd {
  public:
   explicit WebFrontEnd(PageMetrics metrics);
 
-  // Builds the window, the menu bar and the hidden about box, then starts the first game.
+  // Builds the window and the menu bar, then starts the first game.
   void Open(MainWindowCore& core);
+
+  // Builds the hidden about box, or lays it out again, an open one where it stands. Its texts
+  // are measured in the title face, which the first frame does not need: the page calls this
+  // once that face has come, and the box is laid out then at the latest when it is shown.
+  void LayOutAboutBox();
 
   // The viewport or its density changed: the windows are laid out again at the largest zoom
   // up to the screen's that fits, the main window placed whole in view and an open about
@@ -74,6 +79,7 @@ class WebFrontEnd final : public FrontEnd {
 
   void Fit(PageMetrics metrics);
   void LayOut() const;
+  void LayOutAboutBoxAtZoom() const;
   void BuildMenuBar() const;
   // place, taken at anchor, where it stands against the main window now, kept in view.
   Point Follow(Point place, Anchor anchor) const;
@@ -83,6 +89,7 @@ class WebFrontEnd final : public FrontEnd {
   int zoom_ = 1;
   Point mainWindowPlace_;
   const MainWindowCore* core_ = nullptr;
+  bool aboutBoxLaidOut_ = false;
   bool aboutBoxOpen_ = false;
   bool messageOpen_ = false;
   // Where the main window stood when the about box last closed: the core keeps the box's

@@ -169,12 +169,38 @@ export function element(index, e) {
   return node;
 }
 
+// Set by the page: what to do when a face a text was measured in before it came is there.
+let faceCome = () => {};
+// The fonts measured before their faces came, each waited for once.
+const awaitedFonts = new Set();
+export const onFaceCome = (callback) => {
+  faceCome = callback;
+};
+
+// The style sheet's line height of a label, read once: reading it lays out the page.
+let labelLineHeight = 0;
+
 // A label's one line is as high as the style sheet's line height makes it.
 export function textExtent(t) {
-  measure.font = fontOf(t.family, t.pixels, t.bold);
-  const style = getComputedStyle(document.documentElement);
-  const lineHeight = Number(style.getPropertyValue('--label-line-height'));
-  return [Math.ceil(measure.measureText(t.text).width * ratio), Math.ceil(t.pixels * lineHeight)];
+  const font = fontOf(t.family, t.pixels, t.bold);
+  if (!document.fonts.check(font) && !awaitedFonts.has(font)) {
+    awaitedFonts.add(font);
+    document.fonts.load(font).then(() => {
+      awaitedFonts.delete(font);
+      if (awaitedFonts.size === 0) {
+        faceCome();
+      }
+    });
+  }
+  if (labelLineHeight === 0) {
+    const style = getComputedStyle(document.documentElement);
+    labelLineHeight = Number(style.getPropertyValue('--label-line-height'));
+  }
+  measure.font = font;
+  return [
+    Math.ceil(measure.measureText(t.text).width * ratio),
+    Math.ceil(t.pixels * labelLineHeight),
+  ];
 }
 
 export function label(name, text) {
