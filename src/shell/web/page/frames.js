@@ -169,34 +169,31 @@ export function element(index, e) {
   return node;
 }
 
-// Set by the page: what to do when a face a text was measured in before it came is there.
+// Set by the page: what to do when the faces have come after a text was measured while one
+// was still coming.
 let faceCome = () => {};
-// The fonts measured before their faces came, each waited for once.
-const awaitedFonts = new Set();
+let awaitingFaces = false;
 export const onFaceCome = (callback) => {
   faceCome = callback;
 };
 
-// The style sheet's line height of a label, read once: reading it lays out the page.
-let labelLineHeight = 0;
+// The style sheet's line height of a label, read while the page is empty: read later, it
+// would make the browser work out the style of every element built so far.
+const labelLineHeight = Number(
+  getComputedStyle(document.documentElement).getPropertyValue('--label-line-height'),
+);
 
-// A label's one line is as high as the style sheet's line height makes it.
+// A label's one line is as high as the style sheet's line height makes it. Which face is
+// still coming is not asked: asking works out the style of the whole page too.
 export function textExtent(t) {
-  const font = fontOf(t.family, t.pixels, t.bold);
-  if (!document.fonts.check(font) && !awaitedFonts.has(font)) {
-    awaitedFonts.add(font);
-    document.fonts.load(font).then(() => {
-      awaitedFonts.delete(font);
-      if (awaitedFonts.size === 0) {
-        faceCome();
-      }
+  if (document.fonts.status !== 'loaded' && !awaitingFaces) {
+    awaitingFaces = true;
+    document.fonts.ready.then(() => {
+      awaitingFaces = false;
+      faceCome();
     });
   }
-  if (labelLineHeight === 0) {
-    const style = getComputedStyle(document.documentElement);
-    labelLineHeight = Number(style.getPropertyValue('--label-line-height'));
-  }
-  measure.font = font;
+  measure.font = fontOf(t.family, t.pixels, t.bold);
   return [
     Math.ceil(measure.measureText(t.text).width * ratio),
     Math.ceil(t.pixels * labelLineHeight),
