@@ -215,7 +215,7 @@ void WebFrontEnd::LayOut() const {
   }
 }
 
-// Hidden until shown.
+// The about box at the present zoom, hidden until shown.
 void WebFrontEnd::LayOutAboutBoxAtZoom() const {
   const Size about = AboutBoxFrameSize();
   PageRecord box = WindowRecord(AboutBoxName, texts::AboutCaption,

@@ -36,7 +36,7 @@ class WebFrontEnd final : public FrontEnd {
 
   // Builds the hidden about box, or lays it out again, an open one where it stands. Its texts
   // are measured in the title face, which the first frame does not need: the page calls this
-  // once that face has come, and the box is laid out then at the latest when it is shown.
+  // after that frame, once the face has come; a box shown sooner is built as it is shown.
   void LayOutAboutBox();
 
   // The viewport or its density changed: the windows are laid out again at the largest zoom
