@@ -15,6 +15,7 @@ import {
   labels,
   openGame,
   oracle,
+  openPage,
   play,
   start,
   textOf,
@@ -82,6 +83,41 @@ for (const scale of scales) {
     await close();
   });
 }
+
+// The about box is built after the first frame, once its title's face has come; shown
+// before that, it is built as it opens and laid out again when the face comes (where the
+// system's own Arial measures alike, only the building shows). The face is held back by
+// the driver's routing, which only Chromium's driver offers.
+test('an about box shown before its title face has come is built as it opens, and is right once the face comes', {
+  skip: process.env.BRUSKO_BROWSER === 'firefox',
+}, async () => {
+  const title = `${about} [data-name="Label1"]`;
+  const settled = await openGame(session);
+  await openAbout(settled.page);
+  const expected = [await frameOf(settled.page, about), await frameOf(settled.page, title)];
+  await settled.close();
+
+  const { close, page, errors } = await openPage(session);
+  let release = () => {};
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  await page.route('**/title.woff2', async (route) => {
+    await held;
+    await route.continue();
+  });
+  // Not to the load event, which waits for the face.
+  await page.goto(`${session.url}?seed=1`, { waitUntil: 'commit' });
+  await page.waitForSelector('body[data-zoom]');
+  await openAbout(page);
+  assert.equal(await page.evaluate(() => document.fonts.status), 'loading');
+  release();
+  await page.waitForFunction(() => document.fonts.status === 'loaded');
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+  assert.deepEqual([await frameOf(page, about), await frameOf(page, title)], expected);
+  assert.deepEqual(errors, []);
+  await close();
+});
 
 test('the about box closes only by ОК, by Enter or Space on it, or by its close box', async () => {
   const { close, page, errors } = await openGame(session);

@@ -32,9 +32,9 @@ void page_start_timer(int milliseconds);
 void page_stop_timer();
 // Writes a window's outer left, top, width and height.
 void page_window_frame(int window, int* box);
-// Puts the rectangle box (left, top, width, height) of a surface image wide surfaceWidth
-// on its canvas.
-void page_show(int image, const std::uint32_t* pixels, int surfaceWidth, const int* box);
+// Puts the rectangle box (left, top, width, height) of a canvas's RGBA pixels, an image
+// width by height, on the canvas.
+void page_show(int image, const std::uint32_t* pixels, int width, int height, const int* box);
 // Leaves the notice of the record in place of the windows.
 void page_close(const char* record, int length);
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/Texts.h"
 #include "shell/Design.h"
@@ -185,7 +186,16 @@ void WebFrontEnd::Resize(PageMetrics metrics) {
   }
 }
 
-// The main window with what its gestures stand for, and the about box, hidden until shown.
+void WebFrontEnd::LayOutAboutBox() {
+  const Box about = PageWindowFrame(PageWindow::AboutBox);
+  aboutBoxLaidOut_ = true;
+  LayOutAboutBoxAtZoom();
+  if (aboutBoxOpen_) {
+    page_open_box(Window(PageWindow::AboutBox), about.left, about.top);
+  }
+}
+
+// The main window with what its gestures stand for, and the about box once it is laid out.
 void WebFrontEnd::LayOut() const {
   PageRecord gestures;
   for (const auto& [gesture, key] : Gestures) {
@@ -200,7 +210,13 @@ void WebFrontEnd::LayOut() const {
       .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_));
   page_window(Window(PageWindow::Main), BRUSKO_PAGE_TEXT(main.Json()));
   AddElements(PageWindow::Main, MainWindowElements, zoom_);
+  if (aboutBoxLaidOut_) {
+    LayOutAboutBoxAtZoom();
+  }
+}
 
+// The about box at the present zoom, hidden until shown.
+void WebFrontEnd::LayOutAboutBoxAtZoom() const {
   const Size about = AboutBoxFrameSize();
   PageRecord box = WindowRecord(AboutBoxName, texts::AboutCaption,
                                 {0, 0, about.width, about.height}, BoxFrame, zoom_);
@@ -301,6 +317,9 @@ Size WebFrontEnd::AboutBoxFrameSize() const {
 // A place the core kept from the box's last closing is kept against the main window, which
 // the page may have laid out again since.
 void WebFrontEnd::ShowAboutBox(Point place) {
+  if (!aboutBoxLaidOut_) {
+    LayOutAboutBox();
+  }
   const Point shown = aboutBoxClosedAt_ ? Follow(place, *aboutBoxClosedAt_) : place;
   aboutBoxOpen_ = true;
   page_open_box(Window(PageWindow::AboutBox), shown.x, shown.y);
@@ -313,6 +332,9 @@ void WebFrontEnd::CloseMainWindow() {
   page_close(BRUSKO_PAGE_TEXT(record.Json()));
 }
 
+// The canvases take RGBA bytes: each painted rectangle is turned into them here, compiled,
+// rather than pixel by pixel in the page's script, which the start-up would wait for while
+// the browser is still interpreting it.
 void WebFrontEnd::ShowPainted(Box image1, Box image2) {
   for (const ElementDesign& element : MainWindowElements) {
     const Box painted = element.image == ImageId::Image1 ? image1 : image2;
@@ -320,8 +342,21 @@ void WebFrontEnd::ShowPainted(Box image1, Box image2) {
       continue;
     }
     const Surface& surface = core_->SurfaceOf(element.image);
+    const int width = surface.Width();
+    std::vector<std::uint32_t>& rgba = canvasPixels_[static_cast<std::size_t>(element.image)];
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
+    const Surface::Pixel* const bits = surface.Bits();
+    for (int y = painted.top; y < painted.top + painted.height; ++y) {
+      const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      for (int x = painted.left; x < painted.left + painted.width; ++x) {
+        const std::uint32_t p = bits[row + static_cast<std::size_t>(x)];
+        // 0xFFRRGGBB in, the bytes R, G, B, A out (WebAssembly is little-endian).
+        rgba[row + static_cast<std::size_t>(x)] =
+            0xFF000000u | (p & 0xFF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+      }
+    }
     const std::array<int, 4> box{painted.left, painted.top, painted.width, painted.height};
-    page_show(static_cast<int>(element.image), surface.Bits(), surface.Width(), box.data());
+    page_show(static_cast<int>(element.image), rgba.data(), width, surface.Height(), box.data());
   }
 }
 

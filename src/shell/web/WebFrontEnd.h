@@ -1,8 +1,11 @@
 // The browser page's front end: builds the page's window from the tables and shows the surfaces.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "shell/FrontEnd.h"
 #include "shell/Key.h"
@@ -28,8 +31,13 @@ class WebFrontEnd final : public FrontEnd {
  public:
   explicit WebFrontEnd(PageMetrics metrics);
 
-  // Builds the window, the menu bar and the hidden about box, then starts the first game.
+  // Builds the window and the menu bar, then starts the first game.
   void Open(MainWindowCore& core);
+
+  // Builds the hidden about box, or lays it out again, an open one where it stands. Its texts
+  // are measured in the title face, which the first frame does not need: the page calls this
+  // after that frame, once the face has come; a box shown sooner is built as it is shown.
+  void LayOutAboutBox();
 
   // The viewport or its density changed: the windows are laid out again at the largest zoom
   // up to the screen's that fits, the main window placed whole in view and an open about
@@ -71,6 +79,7 @@ class WebFrontEnd final : public FrontEnd {
 
   void Fit(PageMetrics metrics);
   void LayOut() const;
+  void LayOutAboutBoxAtZoom() const;
   void BuildMenuBar() const;
   // place, taken at anchor, where it stands against the main window now, kept in view.
   Point Follow(Point place, Anchor anchor) const;
@@ -80,11 +89,14 @@ class WebFrontEnd final : public FrontEnd {
   int zoom_ = 1;
   Point mainWindowPlace_;
   const MainWindowCore* core_ = nullptr;
+  bool aboutBoxLaidOut_ = false;
   bool aboutBoxOpen_ = false;
   bool messageOpen_ = false;
   // Where the main window stood when the about box last closed: the core keeps the box's
   // place for its next showing, and the page may have been laid out again since.
   std::optional<Anchor> aboutBoxClosedAt_;
+  // Image1's and Image2's pixels as their canvases take them, RGBA bytes.
+  std::array<std::vector<std::uint32_t>, 2> canvasPixels_;
 };
 
 }  // namespace brusko

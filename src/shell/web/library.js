@@ -42,13 +42,12 @@ mergeInto(LibraryManager.library, {
   page_window_frame: function (window, box) {
     HEAP32.set(Module.page.windowFrame(window), box >> 2);
   },
-  // void page_show(int image, const std::uint32_t* pixels, int surfaceWidth, const int* box);
-  page_show: function (image, pixels, surfaceWidth, box) {
+  // void page_show(int image, const std::uint32_t* pixels, int width, int height,
+  //                const int* box);
+  page_show: function (image, pixels, width, height, box) {
     Module.page.show(
       image,
-      HEAPU32,
-      pixels >> 2,
-      surfaceWidth,
+      new ImageData(new Uint8ClampedArray(HEAPU32.buffer, pixels, width * height * 4), width),
       HEAP32.subarray(box >> 2, (box >> 2) + 4),
     );
   },

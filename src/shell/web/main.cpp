@@ -69,6 +69,10 @@ EMSCRIPTEN_KEEPALIVE void brusko_resize(double devicePixelRatio, int viewportWid
   program->frontEnd.Resize(PageMetrics{devicePixelRatio, viewportWidth, viewportHeight});
 }
 
+EMSCRIPTEN_KEEPALIVE void brusko_lay_out_about_box() {
+  program->frontEnd.LayOutAboutBox();
+}
+
 EMSCRIPTEN_KEEPALIVE void brusko_suspend(int hidden) {
   program->core.Suspend(hidden != 0);
 }

@@ -125,9 +125,7 @@ function build(w, e, parent) {
     node = create('canvas', '', parent);
     node.width = e.width / e.zoom;
     node.height = e.height / e.zoom;
-    const context = node.getContext('2d', { alpha: false });
-    const image = context.createImageData(node.width, node.height);
-    canvases[e.image] = { context, image, words: new Uint32Array(image.data.buffer) };
+    canvases[e.image] = node.getContext('2d', { alpha: false });
   } else if (e.kind === 'picture') {
     node = picture('', parent);
   } else if (e.kind === 'button') {
@@ -171,29 +169,42 @@ export function element(index, e) {
   return node;
 }
 
-// A label's one line is as high as the style sheet's line height makes it.
+// Set by the page: what to do when the faces have come after a text was measured while one
+// was still coming.
+let faceCome = () => {};
+let awaitingFaces = false;
+export const onFaceCome = (callback) => {
+  faceCome = callback;
+};
+
+// The style sheet's line height of a label, read while the page is empty: read later, it
+// would make the browser work out the style of every element built so far.
+const labelLineHeight = Number(
+  getComputedStyle(document.documentElement).getPropertyValue('--label-line-height'),
+);
+
+// A label's one line is as high as the style sheet's line height makes it. Which face is
+// still coming is not asked: asking works out the style of the whole page too.
 export function textExtent(t) {
+  if (document.fonts.status !== 'loaded' && !awaitingFaces) {
+    awaitingFaces = true;
+    document.fonts.ready.then(() => {
+      awaitingFaces = false;
+      faceCome();
+    });
+  }
   measure.font = fontOf(t.family, t.pixels, t.bold);
-  const style = getComputedStyle(document.documentElement);
-  const lineHeight = Number(style.getPropertyValue('--label-line-height'));
-  return [Math.ceil(measure.measureText(t.text).width * ratio), Math.ceil(t.pixels * lineHeight)];
+  return [
+    Math.ceil(measure.measureText(t.text).width * ratio),
+    Math.ceil(t.pixels * labelLineHeight),
+  ];
 }
 
 export function label(name, text) {
   windows[0].elements.get(name).textContent = text;
 }
 
-// The surface's 0xFFRRGGBB words become the canvas's RGBA bytes, only where they were painted.
-export function show(image, heap, start, surfaceWidth, [left, top, width, height]) {
-  const canvas = canvases[image];
-  const words = canvas.words;
-  for (let y = top; y < top + height; ++y) {
-    const from = start + y * surfaceWidth;
-    const to = y * surfaceWidth;
-    for (let x = left; x < left + width; ++x) {
-      const p = heap[from + x];
-      words[to + x] = 0xff000000 | (p & 0xff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
-    }
-  }
-  canvas.context.putImageData(canvas.image, 0, 0, left, top, width, height);
+// The pixels come as the canvas takes them; only the painted rectangle is put.
+export function show(image, pixels, [left, top, width, height]) {
+  canvases[image].putImageData(pixels, 0, 0, left, top, width, height);
 }

@@ -92,13 +92,25 @@ initBoxes({
   messageClosed: (result) => program._brusko_message_closed(result),
 });
 
-// The page's faces come first: the program measures its texts in them as it builds the
-// windows.
-const [module] = await Promise.all([
-  createBrusko({ page }),
-  ...[...document.fonts].map((face) => face.load()),
-]);
-program = module;
+// The faces load while the program starts; a text measured before its face has come is
+// measured again when it has (frames.js). The module the page's head started compiling
+// (index.html) is instantiated here, or compiled now from the bytes where a server gave
+// it a type that does not let it compile as it comes.
+for (const face of document.fonts) {
+  face.load();
+}
+const compiled = window.bruskoCompiled.catch(() =>
+  fetch('brusko.wasm')
+    .then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes)),
+);
+program = await createBrusko({
+  page,
+  instantiateWasm(imports, receive) {
+    compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
+    return {};
+  },
+});
 const [ratio, width, height] = metrics();
 frames.setRatio(ratio);
 program._brusko_start(ratio, width, height, seed);
@@ -109,15 +121,26 @@ const suspend = () => program?._brusko_suspend(document.visibilityState === 'vis
 suspend();
 document.addEventListener('visibilitychange', suspend);
 
-// A new size or density, a turned phone: the windows are laid out again to fit.
-window.addEventListener('resize', () => {
+// A new size or density, a turned phone: the windows are laid out again to fit. So they
+// are when a face a text was measured in has come.
+const layOutAgain = () => {
   if (running()) {
     const [r, w, h] = metrics();
     frames.setRatio(r);
     program._brusko_resize(r, w, h);
     document.body.dataset.zoom = String(program._brusko_zoom());
   }
-});
+};
+window.addEventListener('resize', layOutAgain);
+frames.onFaceCome(layOutAgain);
+
+// The about box is not in the first frame: it is built after it, once the faces are there
+// (or as it is first shown, should that come sooner).
+requestAnimationFrame(() =>
+  setTimeout(() => {
+    document.fonts.ready.then(() => program?._brusko_lay_out_about_box());
+  }),
+);
 
 // The worker fetches every file once more to keep them: after the game is on screen.
 if ('serviceWorker' in navigator) {
