@@ -337,7 +337,11 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
 // A press on the caption hands the window to the compositor, which moves it with the pointer.
 void WaylandTest::captionMovesTheWindow() {
   const QPoint grip = Middle(*Child(*form_, "CaptionText"), place_);
-  const QPoint move(40 * Scale(), 30 * Scale());
+  // Towards the middle of the output, wherever the compositor put the window: it stays whole.
+  const QPoint middle(Output.width() * Scale() / 2, Output.height() * Scale() / 2);
+  const QPoint centre = place_ + QPoint(form_->width(), form_->height()) * Scale() / 2;
+  const QPoint move((centre.x() < middle.x() ? 40 : -40) * Scale(),
+                    (centre.y() < middle.y() ? 30 : -30) * Scale());
   XDoTool({QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()),
            QStringLiteral("mousedown"), QStringLiteral("1")});
   QTest::qWait(200);
