@@ -137,8 +137,8 @@ inline constexpr int ProgramPictureSize = 48;
 // theme holds the bigger ones.
 inline constexpr auto WindowIconSizes = [] {
   constexpr auto fits = [](int size) { return size <= ProgramPictureSize; };
-  std::array<int, std::ranges::count_if(IconSizes, fits)> sizes{};
-  std::ranges::copy_if(IconSizes, sizes.begin(), fits);
+  std::array<int, std::count_if(IconSizes.begin(), IconSizes.end(), fits)> sizes{};
+  std::copy_if(IconSizes.begin(), IconSizes.end(), sizes.begin(), fits);
   return sizes;
 }();
 

@@ -1,9 +1,7 @@
 // The keys the game answers to, translated from each toolkit's own key codes at the edge.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <utility>
 
 namespace brusko {
@@ -14,8 +12,12 @@ enum class Key { Pause, Space, Left, Up, Right, Down, Other };
 // the game does not answer to.
 template <typename Code, std::size_t N>
 constexpr Key KeyOf(const std::pair<Code, Key> (&table)[N], Code code) {
-  const auto* found = std::ranges::find(table, code, &std::pair<Code, Key>::first);
-  return found != std::end(table) ? found->second : Key::Other;
+  for (const auto& [tableCode, key] : table) {
+    if (tableCode == code) {
+      return key;
+    }
+  }
+  return Key::Other;
 }
 
 }  // namespace brusko
