@@ -10,8 +10,12 @@ void AddBevel(BevelStrokes& out, Box& box, BevelCut cut) {
   if (cut == BevelCut::None || box.width <= 0 || box.height <= 0) {
     return;
   }
-  const std::uint32_t lit = cut == BevelCut::Raised ? BevelHighlight : BevelShadow;
-  const std::uint32_t dark = cut == BevelCut::Raised ? BevelShadow : BevelHighlight;
+  const std::uint32_t lit = cut == BevelCut::Raised       ? BevelHighlight
+                            : cut == BevelCut::WindowEdge ? DialogFace
+                                                          : BevelShadow;
+  const std::uint32_t dark = cut == BevelCut::Raised       ? BevelShadow
+                             : cut == BevelCut::WindowEdge ? BevelDarkShadow
+                                                           : BevelHighlight;
   const auto add = [&out](Box stroke, std::uint32_t color) {
     out.strokes[out.count++] = {stroke, color};
   };

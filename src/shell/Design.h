@@ -2,6 +2,7 @@
 // front end builds its widgets from these tables and holds no designed number of its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "game/Display.h"
 #include "painting/Geometry.h"
+#include "shell/IconSizes.h"
 #include "shell/MakerDetails.h"
 #include "shell/ShellTexts.h"
 
@@ -30,12 +32,14 @@ inline constexpr FontDesign AboutTitleFont{"Arial", 21, true};
 inline constexpr Point MainWindowScreenPlace{225, 134};
 
 // One-pixel 3-D edges. Raised: highlight along the top and left, shadow along the bottom
-// and right; lowered the other way round.
-enum class BevelCut : std::uint8_t { None, Raised, Lowered };
+// and right; lowered the other way round. WindowEdge, the outer edge of a window's frame: the
+// face along the top and left, the dark shadow along the bottom and right.
+enum class BevelCut : std::uint8_t { None, Raised, Lowered, WindowEdge };
 
 // The classic 3-D edge colours, as 0xRRGGBB.
 inline constexpr std::uint32_t BevelHighlight = 0xFFFFFF;
 inline constexpr std::uint32_t BevelShadow = 0x808080;
+inline constexpr std::uint32_t BevelDarkShadow = 0x404040;
 // The face of windows, boxes and buttons where no system gives its own: the page's.
 inline constexpr std::uint32_t DialogFace = 0xF0F0F0;
 
@@ -127,6 +131,16 @@ inline constexpr std::array<ElementDesign, 7> AboutBoxElements{{
 // The program icon's size in the about box and in the executable's main icon; the window's
 // icon needs none bigger.
 inline constexpr int ProgramPictureSize = 48;
+
+// The program icon's renderings a window's icon is given: those up to the about box's
+// picture. A toolkit decodes every rendering it is given at once, and the desktop's icon
+// theme holds the bigger ones.
+inline constexpr auto WindowIconSizes = [] {
+  constexpr auto fits = [](int size) { return size <= ProgramPictureSize; };
+  std::array<int, std::count_if(IconSizes.begin(), IconSizes.end(), fits)> sizes{};
+  std::copy_if(IconSizes.begin(), IconSizes.end(), sizes.begin(), fits);
+  return sizes;
+}();
 
 // The largest font size, from the designed one down, at which a text fits in room pixels;
 // textWidth(size) measures it. Faces that stand in for a designed font often set a text a

@@ -80,6 +80,9 @@ inline constexpr std::string_view MainWindowName = "Form1";
 
 // The names of the labels the game writes to, by LabelId.
 inline constexpr std::array<std::string_view, 3> LabelNames{"Label1", "Label2", "Label3"};
+constexpr std::string_view LabelName(LabelId label) {
+  return LabelNames.at(static_cast<std::size_t>(label));
+}
 
 // The main window's elements where the layout puts them: Panel1 and Panel2 with their
 // bevels, Image1 and Image2 inside them, and Label1 to Label3, whose texts the game sets.
@@ -109,6 +112,18 @@ inline constexpr std::array<ElementDesign, 7> MainWindowElements = [] {
        label(LabelNames[0], l.Label1), label(LabelNames[1], l.Label2),
        label(LabelNames[2], l.Label3)}};
 }();
+
+// The main window's canvases with what each shows again of its surface, given the rectangles
+// painted on Image1's and Image2's: what a front end hands its canvases after each event.
+struct PaintedCanvas {
+  std::string_view name;
+  Box painted;
+};
+std::array<PaintedCanvas, 2> PaintedCanvases(Box image1, Box image2);
+
+// The outer size of a window with this client area in the frame of a window whose outer and
+// inner rectangles are outer and inner: the best guess at a frame not yet shown.
+Size InSameFrame(Size client, Box outer, Box inner);
 
 // Where the about box goes the first time it is shown: centred on the main window,
 // halves truncated toward zero, never left of or above the screen's origin.

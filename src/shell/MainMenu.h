@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "shell/ShellTexts.h"
@@ -21,6 +22,10 @@ struct MenuItemDesign {
   int functionKey = 0;  // the shortcut: 2 for F2; 0 for none
 
   bool IsSeparator() const { return text.empty(); }
+  // The shortcut as menus show it and toolkits read it: "F2"; empty for none.
+  std::string ShortcutText() const {
+    return functionKey > 0 ? "F" + std::to_string(functionKey) : "";
+  }
 };
 
 struct MenuDesign {

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/Design.h"
+#include "shell/Key.h"
 #include "shell/MainMenu.h"
 
 namespace brusko {
@@ -70,13 +73,14 @@ TEST(MainMenuTest, AccessKeysCommandsAndShortcutsAsAKeyboardUserFindsThem) {
 }
 
 // Strokes painted in their order on a grid of letters: W for the highlight, G for the
-// shadow, '.' where nothing was painted.
+// shadow, F for the face, D for the dark shadow, '.' where nothing was painted.
 std::vector<std::string> Paint(Size size, std::span<const BevelStroke> strokes) {
   std::vector<std::string> rows(static_cast<std::size_t>(size.height),
                                 std::string(static_cast<std::size_t>(size.width), '.'));
   for (const BevelStroke& stroke : strokes) {
-    const char letter =
-        stroke.color == BevelHighlight ? 'W' : (stroke.color == BevelShadow ? 'G' : '?');
+    const std::map<std::uint32_t, char> letters{
+        {BevelHighlight, 'W'}, {BevelShadow, 'G'}, {DialogFace, 'F'}, {BevelDarkShadow, 'D'}};
+    const char letter = letters.contains(stroke.color) ? letters.at(stroke.color) : '?';
     for (int y = stroke.box.top; y < stroke.box.Bottom(); ++y) {
       for (int x = stroke.box.left; x < stroke.box.Right(); ++x) {
         rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x)) = letter;
@@ -124,12 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
                                 BevelCut::Raised,
                                 BevelCut::Lowered,
                                 {"WWWWWG", "WGGGWG", "WG..WG", "WWWWWG", "GGGGGG"}},
+                      // A window's frame: the face and the dark shadow outside the raised bevel.
+                      BevelCase{"WindowFrame",
+                                {6, 5},
+                                BevelCut::WindowEdge,
+                                BevelCut::Raised,
+                                {"FFFFFD", "FWWWGD", "FW..GD", "FGGGGD", "DDDDDD"}},
                       BevelCase{"NoBevel", {3, 2}, BevelCut::None, BevelCut::None, {"...", "..."}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EtchedLineTest, AShadowRowOverAHighlightRowAlongTheTop) {
   const Size box{4, 9};
   EXPECT_EQ(Paint({4, 3}, EtchedLine(box)), (std::vector<std::string>{"GGGG", "WWWW", "...."}));
+}
+
+// What a toolkit reads the shortcut from: F2 on New, nothing on the other items.
+TEST(MenuItemShortcutTest, FunctionKeyByNameOrNothing) {
+  for (const MenuDesign& menu : MainMenu) {
+    for (const MenuItemDesign& item : menu.items) {
+      EXPECT_EQ(item.ShortcutText(), item.name == "mnuNew" ? "F2" : "") << item.name;
+    }
+  }
+}
+
+// A toolkit's key codes through its table; a code the table lacks is no key of the game's.
+TEST(KeyOfTest, TheTablesKeyElseOther) {
+  constexpr std::pair<int, Key> table[] = {{7, Key::Left}, {9, Key::Pause}};
+  EXPECT_EQ(KeyOf(table, 7), Key::Left);
+  EXPECT_EQ(KeyOf(table, 9), Key::Pause);
+  EXPECT_EQ(KeyOf(table, 8), Key::Other);
+}
+
+// A window's icon gets every rendering up to the about box's picture, smallest first, and
+// none bigger: the toolkit decodes each one it is given.
+TEST(WindowIconSizesTest, EveryRenderingUpToThePictureAndNoBigger) {
+  std::vector<int> expected;
+  for (const int size : IconSizes) {
+    if (size <= ProgramPictureSize) {
+      expected.push_back(size);
+    }
+  }
+  EXPECT_EQ(std::vector<int>(WindowIconSizes.begin(), WindowIconSizes.end()), expected);
+  EXPECT_EQ(WindowIconSizes.back(), ProgramPictureSize);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window's boxes and outer size, the menu bar height and the about box's place.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -130,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"SmallerThanTheWindow", {0, 0, 200, 200}, {0, 0}},
                       ScreenCase{"ScreenLeftOfTheOrigin", {-800, 0, 800, 600}, {-261, 134}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// What was painted on each surface goes to the canvas that shows it: the well's to Image1, the
+// preview's to Image2.
+TEST(PaintedCanvasesTest, EachSurfacesRectangleToTheCanvasShowingIt) {
+  const Box image1{1, 2, 3, 4};
+  const Box image2{5, 6, 7, 8};
+  const std::array<PaintedCanvas, 2> canvases = PaintedCanvases(image1, image2);
+  ASSERT_EQ(canvases[0].name, "Image1");
+  ASSERT_EQ(canvases[1].name, "Image2");
+  EXPECT_EQ(canvases[0].painted, image1);
+  EXPECT_EQ(canvases[1].painted, image2);
+}
+
+// A box not yet shown is guessed to wear the main window's frame: the about box's client
+// area in the classic frame of 3 and a caption of 19 is 279 × 217, wherever the window is.
+TEST(InSameFrameTest, AddsWhatTheFrameAddsToTheOtherWindow) {
+  EXPECT_EQ(InSameFrame(AboutBoxClientSize, {225, 134, 261, 365}, {228, 156, 255, 340}),
+            (Size{279, 217}));
+  EXPECT_EQ(InSameFrame(AboutBoxClientSize, {0, 0, 255, 340}, {0, 0, 255, 340}),
+            AboutBoxClientSize);
+}
 
 // The title's face sets "Morvane - Brusko" a pixel wider per pixel of size than the room.
 TEST(LargestFittingSizeTest, KeepsTheDesignedSizeWhereItFitsElseTheLargestThatDoes) {

@@ -8,7 +8,6 @@
 
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
-#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
@@ -30,9 +29,8 @@ Program::Program() {
 void Program::Show() {
   // Window managers may choose a place of their own; without one, a screen too small for
   // the designed place must still show the window.
-  const QRect screen = form1_->screen()->availableGeometry();
   const Point place = PlaceOnScreen(MainWindowScreenPlace, {form1_->width(), form1_->height()},
-                                    {screen.x(), screen.y(), screen.width(), screen.height()});
+                                    BoxOf(form1_->screen()->availableGeometry()));
   form1_->move(place.x, place.y);
   form1_->show();
 }

@@ -1,16 +1,11 @@
 // Builds the main window from its tables, starts the first game and feeds it Qt's events.
 #include "shell/qt/TForm1.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
-
-#include "shell/IconSizes.h"
-#include "shell/Layout.h"
-#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
@@ -32,20 +27,6 @@ class MenuBarStyle final : public QProxyStyle {
     return hint == SH_DrawMenuBarSeparator ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
-
-// The program icon's renderings up to the about box's picture, for the window manager to
-// choose from.
-QIcon ProgramIcon() {
-  // Every file added is decoded at once, so the bigger renderings are left to the icon theme
-  // the desktop entry names: a window's icon is never drawn bigger than the about box's.
-  QIcon icon;
-  for (const int size : IconSizes) {
-    if (size <= ProgramPictureSize) {
-      icon.addFile(QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size), QSize(size, size));
-    }
-  }
-  return icon;
-}
 
 // A question that can only be answered: no close box, Yes the default, and Escape does
 // nothing, where QMessageBox would make No its escape button.
@@ -71,9 +52,13 @@ class QuestionBox final : public QMessageBox {
 }  // namespace
 
 TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), core_(*this, random) {
-  setObjectName(QString::fromUtf8(MainWindowName));
-  setWindowTitle(QString::fromUtf8(texts::Title));
-  setWindowIcon(ProgramIcon());
+  // The program icon's renderings up to the about box's picture, for the window manager to
+  // choose from.
+  QIcon icon;
+  for (const int size : WindowIconSizes) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/brusko.png").arg(size), QSize(size, size));
+  }
+  setWindowIcon(icon);
   setFont(FontOf(DialogFont));
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer1_.setTimerType(Qt::PreciseTimer);
@@ -98,8 +83,7 @@ void TForm1::CreateMenu() {
       QAction* action =
           item.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(item.text));
       action->setObjectName(QString::fromUtf8(item.name));
-      action->setShortcut(item.functionKey > 0 ? QKeySequence(Qt::Key_F1 + item.functionKey - 1)
-                                               : QKeySequence());
+      action->setShortcut(QKeySequence(QString::fromStdString(item.ShortcutText())));
       connect(action, &QAction::triggered, this, [this, item] { core_.MenuCommand(item.command); });
     }
   }
@@ -112,10 +96,11 @@ void TForm1::FormCreate() {
   setCentralWidget(client);
   BuildElements(*client, MainWindowElements, &core_);
 
-  // The window is sized by its client area, which the layout fits under the menu bar. There
-  // is no registry to ask for the menu bar's height here; the bar knows its own.
-  setFixedSize(MainWindowClientSize.width,
-               MainWindowClientSize.height + menuBar()->sizeHint().height());
+  // The window is sized by its client area, which the layout fits under the menu bar, and
+  // framed on Wayland around both. There is no registry to ask for the menu bar's height
+  // here; the bar knows its own.
+  DressWindow(*this, MainWindowName, texts::Title,
+              OuterSize(MainWindowClientSize, {.menuBar = menuBar()->sizeHint().height()}));
 
   // Panel1 needs no double buffering of its own: Qt's backing store already paints the
   // panel, its bevels and the well off screen and shows them in one step.
@@ -132,8 +117,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
-  const std::string_view name = LabelNames[static_cast<std::size_t>(label)];
-  findChild<QLabel*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
+  findChild<QLabel*>(QString::fromUtf8(LabelName(label)))->setText(QString::fromUtf8(text));
 }
 
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
@@ -142,27 +126,16 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
       icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   const QString title = QString::fromUtf8(caption);
   const QString message = QString::fromUtf8(text);
-  const bool question = buttons == MessageButtons::YesNo;
-  QMessageBox* box = question ? new QuestionBox(boxIcon, title, message, this)
-                              : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
-  OpenModal(*box, [this, box, question](int result) {
+  QMessageBox* box = buttons == MessageButtons::YesNo
+                         ? new QuestionBox(boxIcon, title, message, this)
+                         : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+  // A box with only OK closes with OK, however it is closed.
+  OpenModal(*box, [this, box](int result) {
     box->deleteLater();
-    core_.MessageClosed(!question                    ? MessageResult::Ok
-                        : result == QMessageBox::Yes ? MessageResult::Yes
-                                                     : MessageResult::No);
+    core_.MessageClosed(result == QMessageBox::Yes  ? MessageResult::Yes
+                        : result == QMessageBox::No ? MessageResult::No
+                                                    : MessageResult::Ok);
   });
-}
-
-Box TForm1::MainWindowFrame() const {
-  const QRect frame = frameGeometry();
-  return {frame.x(), frame.y(), frame.width(), frame.height()};
-}
-
-Size TForm1::AboutBoxFrameSize() const {
-  // The box's own frame is not known before it is first mapped; the main window's frame
-  // is the best guess at it.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  return {AboutBoxClientSize.width + frame.width(), AboutBoxClientSize.height + frame.height()};
 }
 
 void TForm1::ShowAboutBox(Point place) {
@@ -172,12 +145,8 @@ void TForm1::ShowAboutBox(Point place) {
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {
-  for (const ElementDesign& canvas : MainWindowElements) {
-    if (canvas.kind == ElementKind::Canvas) {
-      const Box box = canvas.image == ImageId::Image1 ? image1 : image2;
-      findChild<QWidget*>(QString::fromUtf8(canvas.name))
-          ->update(box.left, box.top, box.width, box.height);
-    }
+  for (const auto& [name, painted] : PaintedCanvases(image1, image2)) {
+    findChild<QWidget*>(QString::fromUtf8(name))->update(RectOf(painted));
   }
 }
 

@@ -4,8 +4,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
 #include "shell/qt/TForm2.h"
+#include "shell/qt/Widgets.h"
 
 namespace brusko {
 
@@ -31,8 +33,11 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   void SetLabelText(LabelId label, std::string_view text) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override;
-  Box MainWindowFrame() const override;
-  Size AboutBoxFrameSize() const override;
+  Box MainWindowFrame() const override { return BoxOf(frameGeometry()); }
+  // The box's own frame is not known before it is first mapped.
+  Size AboutBoxFrameSize() const override {
+    return InSameFrame(AboutBoxClientSize, BoxOf(frameGeometry()), BoxOf(geometry()));
+  }
   void ShowAboutBox(Point place) override;
   void CloseMainWindow() override { close(); }
   void ShowPainted(Box image1, Box image2) override;

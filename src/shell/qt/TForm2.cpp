@@ -11,10 +11,8 @@ namespace brusko {
 TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QString::fromUtf8(AboutBoxName));
-  setWindowTitle(QString::fromUtf8(texts::AboutCaption));
   setFont(FontOf(DialogFont));
-  setFixedSize(AboutBoxClientSize.width, AboutBoxClientSize.height);
+  DressWindow(*this, AboutBoxName, texts::AboutCaption, AboutBoxClientSize);
   BuildElements(*this, AboutBoxElements);
   auto* button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
   connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);

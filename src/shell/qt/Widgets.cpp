@@ -6,14 +6,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPaintEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
-#include <utility>
+#include <QWindow>
 
+#include "shell/DrawnFrame.h"
 #include "shell/MainWindowCore.h"
 #include "shell/Placement.h"
 
@@ -45,11 +45,25 @@ class DrawnElement final : public QWidget {
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
                          surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
       painter.drawImage(event->rect().topLeft(), image, event->rect());
+    } else if (design_.name == CaptionName) {
+      QLinearGradient shade(0, 0, width(), 0);
+      shade.setStops({{0, QColor(CaptionShadeStart)}, {1, QColor(CaptionShadeEnd)}});
+      painter.fillRect(rect(), shade);
     } else if (design_.kind == ElementKind::Panel) {
       painter.fillRect(rect(), palette().window());
     }
     for (const BevelStroke& s : strokes_.View()) {
-      painter.fillRect(s.box.left, s.box.top, s.box.width, s.box.height, QColor::fromRgb(s.color));
+      painter.fillRect(RectOf(s.box), QColor::fromRgb(s.color));
+    }
+    // The close box's cross.
+    painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(design_.text));
+  }
+  // Only the compositor can move a window, once a press on its caption hands it over.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (design_.name == CloseBoxName) {
+      window()->close();
+    } else if (design_.name != CaptionName || !window()->windowHandle()->startSystemMove()) {
+      QWidget::mousePressEvent(event);
     }
   }
 
@@ -70,28 +84,23 @@ Size MeasureLine(const FontDesign& font, std::string_view text) {
 
 QWidget* CreateElement(const ElementDesign& element, const BevelStrokes& strokes, QWidget& parent,
                        const MainWindowCore* core) {
-  switch (element.kind) {
-    case ElementKind::Panel:
-    case ElementKind::EtchedLine:
-    case ElementKind::Canvas:
-      return new DrawnElement(element, strokes, core, parent);
-    case ElementKind::Picture: {
-      auto* picture = new QLabel(&parent);
-      // The main window's icon, which every window of the program inherits.
-      picture->setPixmap(parent.windowIcon().pixmap(ProgramPictureSize));
-      return picture;
-    }
-    case ElementKind::Label: {
-      auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
-      label->setTextFormat(Qt::PlainText);
-      // Text starts at the top of its box, as the classic label draws it.
-      label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                          Qt::AlignTop);
-      label->setWordWrap(element.wordWrap);
-      return label;
-    }
-    case ElementKind::Button:
-      break;
+  if (element.kind == ElementKind::Picture) {
+    auto* picture = new QLabel(&parent);
+    // The main window's icon, which every window of the program inherits.
+    picture->setPixmap(parent.windowIcon().pixmap(element.box.width));
+    return picture;
+  }
+  if (element.kind == ElementKind::Label) {
+    auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
+    label->setTextFormat(Qt::PlainText);
+    // Text starts at the top of its box, as the classic label draws it.
+    label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    label->setWordWrap(element.wordWrap);
+    return label;
+  }
+  if (element.kind != ElementKind::Button) {
+    return new DrawnElement(element, strokes, core, parent);
   }
   auto* button = new QPushButton(QString::fromUtf8(element.text), &parent);
   // Neither the default nor the cancel button, not even while it has the focus, as a
@@ -106,8 +115,7 @@ Key KeyFromQt(int qtKey) {
   static constexpr std::pair<int, Key> Keys[] = {
       {Qt::Key_Pause, Key::Pause}, {Qt::Key_Space, Key::Space}, {Qt::Key_Left, Key::Left},
       {Qt::Key_Up, Key::Up},       {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down}};
-  const auto* found = std::ranges::find(Keys, qtKey, &std::pair<int, Key>::first);
-  return found != std::end(Keys) ? found->second : Key::Other;
+  return KeyOf(Keys, qtKey);
 }
 
 void RegisterDialogFont() {
@@ -146,14 +154,33 @@ void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
   for (const ElementDesign& element : elements) {
     // Qt zooms a whole window itself, so its elements are placed in designed pixels.
     const PlacedElement placed = PlaceElement(elements, element, 1, MeasureLine);
-    // No child bears the window's own name, so its elements go into the client area.
+    // No child bears the window's own name, so its elements go into the client area, inside
+    // the frame a window may draw itself.
     QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
     QWidget* widget =
         CreateElement(element, placed.strokes, parent != nullptr ? *parent : client, core);
     widget->setObjectName(QString::fromUtf8(element.name));
     widget->setFont(FontOf(placed.font));
-    const Box& box = placed.inParent;
-    widget->setGeometry(box.left, box.top, box.width, box.height);
+    const QPoint origin = parent != nullptr ? QPoint() : client.contentsRect().topLeft();
+    widget->setGeometry(RectOf(placed.inParent).translated(origin));
+  }
+}
+
+void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside) {
+  window.setObjectName(QString::fromUtf8(name));
+  window.setWindowTitle(QString::fromUtf8(title));
+  window.setFixedSize(inside.width, inside.height);
+  if (DrawsOwnFrame(QGuiApplication::platformName().toStdString())) {
+    const DrawnFrame frame = FrameAround(name, inside, title);
+    // Alone: Qt drops it beside any hint of a button.
+    window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
+    BuildElements(window, frame.elements);
+    window.findChild<QWidget*>(QString::fromUtf8(FrameName))->lower();
+    window.findChild<QWidget*>(QString::fromUtf8(CaptionTextName))
+        ->setStyleSheet(QStringLiteral("color: #%1").arg(CaptionTextColor, 6, 16, QChar('0')));
+    const FrameMargins& m = frame.margins;
+    window.setContentsMargins(m.left, m.top, m.right, m.bottom);
+    window.setFixedSize(frame.outer.width, frame.outer.height);
   }
 }
 

@@ -13,6 +13,10 @@ namespace brusko {
 
 class MainWindowCore;
 
+// The same rectangle on either side of the toolkit.
+inline constexpr auto BoxOf = [](QRect r) { return Box{r.x(), r.y(), r.width(), r.height()}; };
+inline constexpr auto RectOf = [](const Box& b) { return QRect(b.left, b.top, b.width, b.height); };
+
 // qtKey is a Qt::Key value, as QKeyEvent::key() reports it.
 Key KeyFromQt(int qtKey);
 
@@ -22,11 +26,18 @@ void RegisterDialogFont();
 QFont FontOf(const FontDesign& design);
 
 // The elements of a window's table where the placement rule puts them, each named as in the
-// table and nested in its parent; those whose parent is the window itself go into client.
+// table and nested in its parent; those whose parent is the window itself go into client,
+// inside its contents margins.
 // Panels and the etched line are painted with their bevel strokes, and a Canvas shows core's
 // surface of its image one to one, without copying a pixel; core must outlive the window.
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core = nullptr);
+
+// Names window as the tables do, gives it its title and fixes its size to what it holds,
+// inside. Where the platform leaves the frame to the program (Wayland), also draws the
+// classic frame around that, with the title in its caption, and gives its contents the
+// margins inside it: called before the elements are built into it.
+void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside);
 
 // Opens box application-modal and returns at once. When it closes, the event loop hands the
 // activation back to the window that had it and then calls closed with the box's result.

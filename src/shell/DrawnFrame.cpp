@@ -1,0 +1,66 @@
+// Lays out the frame and caption a window draws itself.
+#include "shell/DrawnFrame.h"
+
+#include "shell/Layout.h"
+
+namespace brusko {
+
+namespace {
+
+// The caption's parts as the classic caption sets them: the icon two pixels in, the close box
+// two pixels from the right end and the top, the title between them.
+constexpr Box CaptionIcon{2, 1, 16, 16};
+constexpr Size CloseBox{16, 14};
+constexpr int CloseBoxMargin = 2;
+constexpr int TitleGap = 3;
+// Set like the page's close box: a bold cross a little taller than the dialog font.
+constexpr FontDesign CloseBoxFont{DialogFont.family, 12, true};
+
+}  // namespace
+
+bool DrawsOwnFrame(std::string_view platform) {
+  return platform == "wayland" || platform.starts_with("wayland-");
+}
+
+DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title) {
+  const FrameSizes sizes = ClassicFrame;
+  const Box caption{sizes.border, sizes.border, inside.width, sizes.caption};
+  const Box closeBox{caption.width - CloseBoxMargin - CloseBox.width, CloseBoxMargin,
+                     CloseBox.width, CloseBox.height};
+  const int titleLeft = CaptionIcon.Right() + TitleGap;
+  const Size outer = OuterSize(inside, sizes);
+  return {
+      .outer = outer,
+      .margins = {sizes.border, sizes.border + sizes.caption, sizes.border, sizes.border},
+      .elements = {{
+          {.name = FrameName,
+           .kind = ElementKind::Panel,
+           .parent = window,
+           .box = {0, 0, outer.width, outer.height},
+           .outerBevel = BevelCut::WindowEdge,
+           .innerBevel = BevelCut::Raised},
+          {.name = CaptionName, .kind = ElementKind::Panel, .parent = window, .box = caption},
+          {.name = "CaptionIcon",
+           .kind = ElementKind::Picture,
+           .parent = CaptionName,
+           .box = CaptionIcon},
+          {.name = CaptionTextName,
+           .kind = ElementKind::Label,
+           .parent = CaptionName,
+           .box = {titleLeft, CloseBoxMargin, closeBox.left - TitleGap - titleLeft,
+                   caption.height - 2 * CloseBoxMargin},
+           .text = title,
+           .font = CaptionFont},
+          {.name = CloseBoxName,
+           .kind = ElementKind::Panel,
+           .parent = CaptionName,
+           .box = closeBox,
+           .outerBevel = BevelCut::Raised,
+           .innerBevel = BevelCut::Raised,
+           .text = "×",
+           .font = CloseBoxFont},
+      }},
+  };
+}
+
+}  // namespace brusko

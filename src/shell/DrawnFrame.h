@@ -1,0 +1,54 @@
+// The classic frame and caption a window draws around itself where the platform draws none.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "painting/Geometry.h"
+#include "shell/Design.h"
+
+namespace brusko {
+
+// Whether windows on Qt's platform of this name must draw their own frame: Wayland's, whose
+// compositors may leave the frame to the program ("wayland", or a variant of the plugin such
+// as "wayland-egl"), where Qt's own stand-in cuts the title and offers to maximise a window
+// of fixed size.
+bool DrawsOwnFrame(std::string_view platform);
+
+// The elements' names, which a toolkit gives their roles by: a press on the caption moves
+// the window, a click on the close box closes it.
+inline constexpr std::string_view FrameName = "Frame";
+inline constexpr std::string_view CaptionName = "Caption";
+inline constexpr std::string_view CaptionTextName = "CaptionText";
+inline constexpr std::string_view CloseBoxName = "CloseBox";
+
+// The caption's face, shaded from left to right, and its text: the page's colours.
+inline constexpr std::uint32_t CaptionShadeStart = 0x000080;
+inline constexpr std::uint32_t CaptionShadeEnd = 0x1084D0;
+inline constexpr std::uint32_t CaptionTextColor = 0xFFFFFF;
+inline constexpr FontDesign CaptionFont{DialogFont.family, DialogFont.pixelHeight, true};
+
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+struct DrawnFrame {
+  Size outer{};
+  // What the frame takes on each side of the window's own contents, its menu bar and client
+  // area.
+  FrameMargins margins{};
+  // The frame with its bevels, then the caption with the program's icon, the title and the
+  // close box: no maximise box, as the windows keep their size. Placed from the window's
+  // outer corner, each parent before its children.
+  std::array<ElementDesign, 5> elements{};
+};
+
+// The classic frame (ClassicFrame) around contents of size inside, in the window whose table
+// names it window, with title in its caption; in designed pixels, like every element.
+DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title);
+
+}  // namespace brusko
