@@ -11,6 +11,7 @@
 
 #include "game/Texts.h"
 #include "shell/Design.h"
+#include "shell/DrawnFrame.h"
 #include "shell/Placement.h"
 #include "shell/Zoom.h"
 #include "shell/web/PageCalls.h"
@@ -69,7 +70,7 @@ PageRecord& AddFont(PageRecord& record, const FontDesign& font) {
       .Flag("bold", font.bold);
 }
 
-// A window's frame: its place and outer size, the frame's parts and the face and bevel
+// A window's frame: its place and outer size, the frame's parts, the face, bevel and caption
 // colours and the dialog font its frame, menus and boxes are drawn in.
 PageRecord WindowRecord(std::string_view name, std::string_view title, Box outer, FrameSizes frame,
                         int zoom) {
@@ -86,7 +87,10 @@ PageRecord WindowRecord(std::string_view name, std::string_view title, Box outer
       .Number("zoom", zoom)
       .Colour("face", DialogFace)
       .Colour("light", BevelHighlight)
-      .Colour("shadow", BevelShadow);
+      .Colour("shadow", BevelShadow)
+      .Colour("captionStart", CaptionShadeStart)
+      .Colour("captionEnd", CaptionShadeEnd)
+      .Colour("captionText", CaptionTextColor);
   return record;
 }
 

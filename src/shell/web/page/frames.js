@@ -42,6 +42,9 @@ const setLook = (w) => {
   root.setProperty('--face', w.face);
   root.setProperty('--light', w.light);
   root.setProperty('--shadow', w.shadow);
+  root.setProperty('--caption-start', w.captionStart);
+  root.setProperty('--caption-end', w.captionEnd);
+  root.setProperty('--caption-text', w.captionText);
   root.setProperty('--font', `${px(w.pixels)} "${w.family}", sans-serif`);
 };
 
