@@ -24,7 +24,8 @@ struct MenuItemDesign {
   bool IsSeparator() const { return text.empty(); }
   // The shortcut as menus show it and toolkits read it: "F2"; empty for none.
   std::string ShortcutText() const {
-    return functionKey > 0 ? "F" + std::to_string(functionKey) : "";
+    // Appended rather than "F" + ..., which GCC 12 at -O3 takes for an overlapping copy.
+    return functionKey > 0 ? std::string("F").append(std::to_string(functionKey)) : "";
   }
 };
 

@@ -66,10 +66,14 @@ std::vector<std::uint32_t> MainMenuTemplate(const ToUtf16& toUtf16) {
     writer.Dword(0);  // the pop-up's help id
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
       const MenuItemDesign& item = menu.items[i];
-      const std::string shortcut = item.functionKey != 0 ? "\t" + item.ShortcutText() : "";
+      std::string text(item.text);
+      if (item.functionKey != 0) {
+        text += '\t';
+        text += item.ShortcutText();
+      }
       writer.Item(item.IsSeparator() ? MftSeparator : MftString,
                   item.IsSeparator() ? 0 : CommandId(item.command),
-                  LastIf(i + 1 == menu.items.size()), toUtf16(std::string(item.text) + shortcut));
+                  LastIf(i + 1 == menu.items.size()), toUtf16(text));
     }
   }
   return writer.Dwords();
