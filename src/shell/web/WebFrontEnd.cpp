@@ -17,7 +17,6 @@
 #include "shell/web/PageCalls.h"
 #include "shell/web/PageRecord.h"
 #include "shell/web/PageTexts.h"
-#include "shell/windows/VirtualKeys.h"
 
 namespace brusko {
 
@@ -249,10 +248,6 @@ Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
   const Point moved{mainWindowPlace_.x + (place.x - anchor.mainWindow.x) * zoom_ / anchor.zoom,
                     mainWindowPlace_.y + (place.y - anchor.mainWindow.y) * zoom_ / anchor.zoom};
   return PlaceOnScreen(moved, AboutBoxFrameSize(), {0, 0, room_.width, room_.height});
-}
-
-bool WebFrontEnd::KeyDown(MainWindowCore& core, int virtualKey) const {
-  return VirtualKeyDown(core, static_cast<std::uintptr_t>(virtualKey));
 }
 
 void WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {

@@ -44,10 +44,6 @@ class WebFrontEnd final : public FrontEnd {
   // box kept where it stood against it.
   void Resize(PageMetrics metrics);
 
-  // Whether the page should keep the browser from acting on the key itself (scrolling on
-  // an arrow or Space, a browser shortcut on F2); the game gets the key either way.
-  bool KeyDown(MainWindowCore& core, int virtualKey) const;
-
   // What became of the boxes, passed on to the core.
   void MessageClosed(MainWindowCore& core, MessageResult result);
   void AboutBoxClosed(MainWindowCore& core, Point place);

@@ -2,12 +2,14 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "game/RandomSource.h"
 #include "shell/MainWindowCore.h"
 #include "shell/web/WebFrontEnd.h"
+#include "shell/windows/VirtualKeys.h"
 
 namespace {
 
@@ -81,9 +83,10 @@ EMSCRIPTEN_KEEPALIVE void brusko_tick() {
   program->core.Timer1Timer();
 }
 
-// Returns whether the page should keep the key from the browser.
+// Returns whether the page should keep the browser from acting on the key itself (scrolling
+// on an arrow or Space, a browser shortcut on F2): a key the game took.
 EMSCRIPTEN_KEEPALIVE int brusko_key_down(int virtualKey) {
-  return program->frontEnd.KeyDown(program->core, virtualKey) ? 1 : 0;
+  return VirtualKeyDown(program->core, static_cast<std::uintptr_t>(virtualKey)) ? 1 : 0;
 }
 
 // The entries below take the values the front end gave the page, and return whether the

@@ -1,27 +1,17 @@
 // Maps the virtual-key codes of WM_KEYDOWN onto the game's keys and the menu's shortcuts.
 #include "shell/windows/VirtualKeys.h"
 
+#include <utility>
+
 #include "shell/MainWindowCore.h"
 
 namespace brusko {
 
 Key KeyFromVirtualKey(std::uintptr_t code) {
-  switch (code) {
-    case 19:
-      return Key::Pause;
-    case 32:
-      return Key::Space;
-    case 37:
-      return Key::Left;
-    case 38:
-      return Key::Up;
-    case 39:
-      return Key::Right;
-    case 40:
-      return Key::Down;
-    default:
-      return Key::Other;
-  }
+  static constexpr std::pair<std::uintptr_t, Key> Keys[] = {{19, Key::Pause}, {32, Key::Space},
+                                                            {37, Key::Left},  {38, Key::Up},
+                                                            {39, Key::Right}, {40, Key::Down}};
+  return KeyOf(Keys, code);
 }
 
 std::optional<Command> ShortcutOfVirtualKey(std::uintptr_t code) {
