@@ -1,8 +1,11 @@
 // Time to the first frame of the game page against a bare page with the same elements and
 // an empty canvas, each loaded cold in a fresh browser context, alternately, in one run.
+// A third page, the bare one fetching what the game page fetches before its first frame
+// (its scripts and WebAssembly, compiled but not run), shows how much of the difference
+// is the fetching alone.
 // Also: whether a key's change reaches the canvas within the animation frame it came in.
 // node bench/web/first-frame.mjs PAGE_FOLDER [RUNS]
-import { copyFile, mkdtemp, readdir, rm } from 'node:fs/promises';
+import { copyFile, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,9 +19,13 @@ const folder = await mkdtemp(join(tmpdir(), 'brusko-bench-'));
 for (const file of await readdir(pageFolder)) {
   await copyFile(join(pageFolder, file), join(folder, file));
 }
-await copyFile(
-  join(dirname(fileURLToPath(import.meta.url)), 'bare.html'),
-  join(folder, 'bare.html'),
+const bareHtml = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'bare.html'), 'utf8');
+await writeFile(join(folder, 'bare.html'), bareHtml);
+const gameHead = await readFile(join(pageFolder, 'index.html'), 'utf8');
+const fetches = gameHead.match(/<link rel="(?:module)?preload"[^>]*>|<script>[^]*?<\/script>/g);
+await writeFile(
+  join(folder, 'fetching.html'),
+  bareHtml.replace('<link rel="stylesheet"', `${fetches.join('\n')}\n<link rel="stylesheet"`),
 );
 const { server, url } = await serve(folder);
 const browser = await launch();
@@ -33,7 +40,7 @@ const probe = () => {
         document.body !== null &&
         document.querySelector('canvas') !== null &&
         document.fonts.check('11px "MS Sans Serif"') &&
-        (location.pathname.endsWith('bare.html') || document.body.dataset.zoom)
+        (document.documentElement.dataset.bare !== undefined || document.body.dataset.zoom)
       ) {
         resolve(time);
       } else {
@@ -61,15 +68,19 @@ const median = (values) => {
 
 const game = [];
 const bare = [];
-await firstFrame(''); // the browser's own first start is counted for neither
+const fetching = [];
+await firstFrame(''); // the browser's own first start is counted for none
 for (let i = 0; i < runs; ++i) {
   game.push(await firstFrame(''));
   bare.push(await firstFrame('bare.html'));
+  fetching.push(await firstFrame('fetching.html'));
 }
+const ratio = (times) => (median(times) / median(bare)).toFixed(2);
 console.log(
   `first frame, median of ${runs}: game ${median(game).toFixed(1)} ms, ` +
-    `bare ${median(bare).toFixed(1)} ms, ratio ${(median(game) / median(bare)).toFixed(2)} ` +
-    '(goal: at most 1.2)',
+    `bare ${median(bare).toFixed(1)} ms, ratio ${ratio(game)} (goal: at most 1.2); ` +
+    `the bare page fetching the game's files ${median(fetching).toFixed(1)} ms, ` +
+    `ratio ${ratio(fetching)}`,
 );
 
 // A key's change: the canvas is read before and after the page handles each key, in the
