@@ -22,7 +22,7 @@ for (const file of await readdir(pageFolder)) {
 const bareHtml = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'bare.html'), 'utf8');
 await writeFile(join(folder, 'bare.html'), bareHtml);
 const gameHead = await readFile(join(pageFolder, 'index.html'), 'utf8');
-const fetches = gameHead.match(/<link rel="(?:module)?preload"[^>]*>|<script>[^]*?<\/script>/g);
+const fetches = gameHead.match(/<link rel="(?:module)?preload"[^>]*>|<script>[\s\S]*?<\/script>/g);
 await writeFile(
   join(folder, 'fetching.html'),
   bareHtml.replace('<link rel="stylesheet"', `${fetches.join('\n')}\n<link rel="stylesheet"`),

@@ -8,7 +8,6 @@ import {
   centreOf,
   chord,
   clickText,
-  closeGameOver,
   count,
   dropsToGameOver,
   focused,
@@ -162,7 +161,7 @@ test('under the about box a running game goes on and takes no keys or menu comma
   await close();
 });
 
-test('a game can end under the about box, and "Game Over!" opens over it, centred', async () => {
+test('a game can end under the about box, and "Game Over!" opens over it, centred, and closes by its close box', async () => {
   const seed = 5;
   const drops = dropsToGameOver(seed, 'T');
   const { close, page } = await openGame(session, { seed });
@@ -171,7 +170,9 @@ test('a game can end under the about box, and "Game Over!" opens over it, centre
   await play(page, 'T');
   await page.waitForSelector('.message');
   assertCentred(await frameOf(page, '.message'), await frameOf(page, main));
-  await closeGameOver(page, assert);
+  assert.match(await textOf(page, '.message'), /Game Over!/);
+  await clickText(page, '.message .caption-close');
+  assert.equal(await count(page, '.message'), 0);
   assert.equal(await aboutShown(page), true);
   await page.keyboard.press('Enter');
   assert.equal(await aboutShown(page), false);
@@ -189,6 +190,8 @@ test('the New question by the keyboard: Yes is the default, No keeps a paused ga
   assert.equal(await focused(page), 'Да');
   await page.keyboard.press('Escape');
   assert.equal(await count(page, '.message'), 1, 'Escape does not answer it');
+  await clickText(page, '.message .caption-close');
+  assert.equal(await count(page, '.message'), 1, 'nor does its close box');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', 'Пауза!']);

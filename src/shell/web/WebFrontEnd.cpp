@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,12 +25,14 @@ namespace {
 
 using namespace page;
 
-// The frame a page draws around its windows: the classic one, with a classic menu bar's
-// height at 96 pixels per inch, as a page has no system setting to read it from. The
-// boxes wear it without the menu bar.
-constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, 18};
+// The frame a page draws around its windows: the classic one (DrawnFrame), with a classic
+// menu bar's height at 96 pixels per inch, as a page has no system setting to read it from.
+// The boxes wear it without the menu bar.
+constexpr int PageMenuBar = 18;
+constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, PageMenuBar};
 constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
+constexpr std::string_view MessageBoxName = "MessageBox";
 // The about box's button that closes it, as on the desktops.
 constexpr std::string_view AboutBoxCloseButton = "Button1";
 
@@ -69,33 +72,22 @@ PageRecord& AddFont(PageRecord& record, const FontDesign& font) {
       .Flag("bold", font.bold);
 }
 
-// A window's frame: its place and outer size, the frame's parts, the face, bevel and caption
-// colours and the dialog font its frame, menus and boxes are drawn in.
-PageRecord WindowRecord(std::string_view name, std::string_view title, Box outer, FrameSizes frame,
-                        int zoom) {
-  PageRecord record;
-  record.Text("name", name)
-      .Text("title", title)
-      .Number("left", outer.left)
-      .Number("top", outer.top)
-      .Number("width", outer.width)
-      .Number("height", outer.height)
-      .Number("border", Zoomed(frame.border, zoom))
-      .Number("caption", Zoomed(frame.caption, zoom))
-      .Number("menuBar", Zoomed(frame.menuBar, zoom))
-      .Number("zoom", zoom)
-      .Colour("face", DialogFace)
-      .Colour("light", BevelHighlight)
-      .Colour("shadow", BevelShadow)
-      .Colour("captionStart", CaptionShadeStart)
-      .Colour("captionEnd", CaptionShadeEnd)
-      .Colour("captionText", CaptionTextColor);
-  return record;
+// What the page gives the drawn frame's parts to do: the caption moves a box, the close box
+// closes the window.
+std::string_view FrameRole(std::string_view name) {
+  if (name == CaptionName) {
+    return "caption";
+  }
+  if (name == CaptionTextName) {
+    return "caption-text";
+  }
+  return name == CloseBoxName ? "caption-close" : "";
 }
 
 // Puts a window's elements on the page, each where the placement rule puts it in its parent,
-// with its bevel strokes.
-void AddElements(PageWindow window, std::span<const ElementDesign> elements, int zoom) {
+// with its bevel strokes: the client area's, or the frame's around it.
+void AddElements(PageWindow window, std::span<const ElementDesign> elements, int zoom,
+                 bool inFrame = false) {
   const MeasureText measure = [](const FontDesign& font, std::string_view text) {
     PageRecord record;
     const std::string_view json = AddFont(record.Text("text", text), font).Json();
@@ -139,8 +131,46 @@ void AddElements(PageWindow window, std::span<const ElementDesign> elements, int
     if (window == PageWindow::AboutBox && e.name == AboutBoxCloseButton) {
       record.Flag("closes", true);
     }
+    if (inFrame) {
+      record.Flag("inFrame", true).Text("role", FrameRole(e.name));
+    }
     page_element(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
   }
+}
+
+// A window at place with contents of the designed size inside (its menu bar and client area)
+// in the frame the page draws, described by record and the window's frame elements.
+void AddWindow(PageWindow window, PageRecord& record, std::string_view name, std::string_view title,
+               Point place, Size inside, int menuBar, int zoom) {
+  const DrawnFrame frame = FrameAround(name, inside, title);
+  const FrameMargins& m = frame.margins;
+  const auto addBox = [&record, zoom](std::string_view key, Box box) {
+    const Box zoomed = Zoomed(box, zoom);
+    PageList list;
+    for (const int n : {zoomed.left, zoomed.top, zoomed.width, zoomed.height}) {
+      list.Add(std::to_string(n));
+    }
+    record.Raw(key, list.Json());
+  };
+  const Size outer = Zoomed(frame.outer, zoom);
+  record.Text("name", name)
+      .Number("left", place.x)
+      .Number("top", place.y)
+      .Number("width", outer.width)
+      .Number("height", outer.height)
+      .Number("zoom", zoom)
+      .Colour("face", DialogFace)
+      .Colour("light", BevelHighlight)
+      .Colour("shadow", BevelShadow)
+      .Colour("captionStart", CaptionShadeStart)
+      .Colour("captionEnd", CaptionShadeEnd)
+      .Colour("captionText", CaptionTextColor);
+  addBox("client", {m.left, m.top + menuBar, inside.width, inside.height - menuBar});
+  if (menuBar > 0) {
+    addBox("menuBar", {m.left, m.top, inside.width, menuBar});
+  }
+  page_window(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
+  AddElements(window, frame.elements, zoom, true);
 }
 
 Box PageWindowFrame(PageWindow window) {
@@ -182,10 +212,8 @@ void WebFrontEnd::Resize(PageMetrics metrics) {
     const Point place = Follow({about.left, about.top}, before);
     page_open_box(Window(PageWindow::AboutBox), place.x, place.y);
   }
-  if (messageOpen_) {
-    const Box message = PageWindowFrame(PageWindow::Message);
-    const Point place = CentreOnMainWindow(MainWindowFrame(), {message.width, message.height});
-    page_open_box(Window(PageWindow::Message), place.x, place.y);
+  if (message_) {
+    LayOutMessage();
   }
 }
 
@@ -204,14 +232,16 @@ void WebFrontEnd::LayOut() const {
   for (const auto& [gesture, key] : Gestures) {
     gestures.Number(gesture, static_cast<int>(key));
   }
-  PageRecord main = WindowRecord(MainWindowName, texts::Title, MainWindowFrame(), PageFrame, zoom_);
+  PageRecord main;
   main.Text("role", "main")
       .Number("closeCommand", static_cast<int>(Command::Exit))
       .Text("pause", texts::Paused)
       .Raw("gestures", gestures.Json())
       .Text("family", DialogFont.family)
       .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_));
-  page_window(Window(PageWindow::Main), BRUSKO_PAGE_TEXT(main.Json()));
+  const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + PageMenuBar};
+  AddWindow(PageWindow::Main, main, MainWindowName, texts::Title, mainWindowPlace_, inside,
+            PageMenuBar, zoom_);
   AddElements(PageWindow::Main, MainWindowElements, zoom_);
   if (aboutBoxLaidOut_) {
     LayOutAboutBoxAtZoom();
@@ -220,11 +250,10 @@ void WebFrontEnd::LayOut() const {
 
 // The about box at the present zoom, hidden until shown.
 void WebFrontEnd::LayOutAboutBoxAtZoom() const {
-  const Size about = AboutBoxFrameSize();
-  PageRecord box = WindowRecord(AboutBoxName, texts::AboutCaption,
-                                {0, 0, about.width, about.height}, BoxFrame, zoom_);
+  PageRecord box;
   box.Text("role", "about");
-  page_window(Window(PageWindow::AboutBox), BRUSKO_PAGE_TEXT(box.Json()));
+  AddWindow(PageWindow::AboutBox, box, AboutBoxName, texts::AboutCaption, {0, 0},
+            AboutBoxClientSize, 0, zoom_);
   AddElements(PageWindow::AboutBox, AboutBoxElements, zoom_);
 }
 
@@ -251,7 +280,7 @@ Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
 }
 
 void WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {
-  messageOpen_ = false;
+  message_.reset();
   core.MessageClosed(result);
 }
 
@@ -265,8 +294,9 @@ void WebFrontEnd::SetLabelText(LabelId label, std::string_view text) {
   page_label(BRUSKO_PAGE_TEXT(LabelNames[static_cast<std::size_t>(label)]), BRUSKO_PAGE_TEXT(text));
 }
 
-// Centred on the main window like the about box's first showing, once the page has set it
-// and knows its size. A box with one button answers Escape with it, as on the desktop.
+// The page sets the box's text and buttons in its client area and says how much room they
+// take; the frame around that room is centred on the main window like the about box's first
+// showing. A box with one button answers Escape with it, as on the desktop.
 void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                               MessageButtons buttons) {
   PageList list;
@@ -277,10 +307,7 @@ void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, M
   PageRecord record;
   record.Number("window", Window(PageWindow::Message))
       .Text("text", text)
-      .Text("caption", caption)
-      .Flag("question", icon == MessageIcon::Question)
-      .Number("border", BoxFrame.border)
-      .Number("captionHeight", BoxFrame.caption);
+      .Flag("question", icon == MessageIcon::Question);
   if (buttons == MessageButtons::YesNo) {
     button(texts::ButtonYes, MessageResult::Yes);
     button(texts::ButtonNo, MessageResult::No);
@@ -289,10 +316,21 @@ void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, M
     record.Number("escape", static_cast<int>(MessageResult::Ok));
   }
   record.Raw("buttons", list.Json());
-  std::array<int, 2> size{};
-  page_message(BRUSKO_PAGE_TEXT(record.Json()), size.data());
-  const Point place = CentreOnMainWindow(MainWindowFrame(), {size[0], size[1]});
-  messageOpen_ = true;
+  std::array<int, 2> room{};
+  page_message(BRUSKO_PAGE_TEXT(record.Json()), room.data());
+  // In whole designed pixels, which the frame is laid out in.
+  const auto designed = [this](int length) { return (length + zoom_ - 1) / zoom_; };
+  message_ = OpenMessage{std::string(caption), {designed(room[0]), designed(room[1])}};
+  LayOutMessage();
+}
+
+void WebFrontEnd::LayOutMessage() const {
+  const Size outer = Zoomed(OuterSize(message_->room, BoxFrame), zoom_);
+  const Point place = CentreOnMainWindow(MainWindowFrame(), outer);
+  PageRecord record;
+  record.Text("role", "message");
+  AddWindow(PageWindow::Message, record, MessageBoxName, message_->caption, place, message_->room,
+            0, zoom_);
   page_open_box(Window(PageWindow::Message), place.x, place.y);
 }
 

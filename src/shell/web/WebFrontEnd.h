@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,7 @@ class WebFrontEnd final : public FrontEnd {
   void LayOut() const;
   void LayOutAboutBoxAtZoom() const;
   void BuildMenuBar() const;
+  void LayOutMessage() const;
   // place, taken at anchor, where it stands against the main window now, kept in view.
   Point Follow(Point place, Anchor anchor) const;
 
@@ -87,7 +89,13 @@ class WebFrontEnd final : public FrontEnd {
   const MainWindowCore* core_ = nullptr;
   bool aboutBoxLaidOut_ = false;
   bool aboutBoxOpen_ = false;
-  bool messageOpen_ = false;
+  // The open message box's caption and the room its text and buttons take, in designed
+  // pixels.
+  struct OpenMessage {
+    std::string caption;
+    Size room;
+  };
+  std::optional<OpenMessage> message_;
   // Where the main window stood when the about box last closed: the core keeps the box's
   // place for its next showing, and the page may have been laid out again since.
   std::optional<Anchor> aboutBoxClosedAt_;

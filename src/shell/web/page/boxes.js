@@ -1,6 +1,6 @@
 // The boxes over the main window, the about box and the message boxes: while one is open,
 // nothing under it takes the pointer or the keys.
-import { caption, create, devicePixels, moveWindow, windows } from './frames.js';
+import { create, devicePixels, moveWindow, windowShell, windows } from './frames.js';
 import { closeMenus } from './menus.js';
 
 // Open boxes, the topmost last: a game can end under the about box and open its message.
@@ -53,12 +53,13 @@ export function closeAboutBox(index) {
 
 // Moves a box by its caption, in whole device pixels, never above the page.
 function dragByCaption(w) {
-  w.captionBar.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || event.target.tagName === 'BUTTON') {
+  w.frame.addEventListener('pointerdown', (event) => {
+    const target = event.target;
+    if (event.button !== 0 || !target.closest('.caption') || target.closest('.caption-close')) {
       return;
     }
     const start = { x: event.clientX, y: event.clientY, left: w.left, top: w.top };
-    w.captionBar.setPointerCapture(event.pointerId);
+    w.frame.setPointerCapture(event.pointerId);
     const move = (e) => {
       const left = start.left + devicePixels(e.clientX - start.x);
       moveWindow(
@@ -68,11 +69,11 @@ function dragByCaption(w) {
       );
     };
     const stop = () => {
-      w.captionBar.removeEventListener('pointermove', move);
-      w.captionBar.removeEventListener('pointerup', stop);
+      w.frame.removeEventListener('pointermove', move);
+      w.frame.removeEventListener('pointerup', stop);
     };
-    w.captionBar.addEventListener('pointermove', move);
-    w.captionBar.addEventListener('pointerup', stop);
+    w.frame.addEventListener('pointermove', move);
+    w.frame.addEventListener('pointerup', stop);
   });
 }
 
@@ -83,23 +84,20 @@ export function aboutBox(w) {
   dragByCaption(w);
 }
 
-// A message box with its buttons, built where the front end will place it; returns its outer
-// width and height. Its frame is the boxes' frame, given in designed pixels.
+// A message box's text and buttons, set in its client area; returns the room they take,
+// which the front end then frames and places. Its close box answers as Escape does.
 export function message(m) {
-  const frame = create('div', 'window box message', document.body);
-  frame.style.setProperty('--border', `calc(${m.border} * var(--unit))`);
-  frame.style.setProperty('--caption', `calc(${m.captionHeight} * var(--unit))`);
-  const captionBar = caption(frame, m.caption);
-  const client = create('div', 'client', frame);
-  const body = create('div', 'message-body', client);
+  const w = windowShell(m.window, 'MessageBox', () => w.escape?.());
+  w.frame.classList.add('box', 'message');
+  dragByCaption(w);
+  const body = create('div', 'message-body', w.client);
   create('div', `message-icon ${m.question ? 'question' : 'information'}`, body).textContent =
     m.question ? '?' : 'i';
   create('div', 'message-text', body).textContent = m.text;
-  const row = create('div', 'message-buttons', client);
-  const w = { frame, captionBar, client, buttons: [], left: 0, top: 0, measured: true };
+  const row = create('div', 'message-buttons', w.client);
   const finish = (result) => {
     closeBox(w);
-    frame.remove();
+    w.frame.remove();
     delete windows[m.window];
     report.messageClosed(result);
   };
@@ -113,9 +111,8 @@ export function message(m) {
   if (m.escape !== undefined) {
     w.escape = () => finish(m.escape);
   }
-  windows[m.window] = w;
-  const size = frame.getBoundingClientRect();
-  return [devicePixels(size.width), devicePixels(size.height)];
+  const room = w.client.getBoundingClientRect();
+  return [devicePixels(room.width), devicePixels(room.height)];
 }
 
 // The topmost box takes every key: Tab and the arrows move between its buttons, Enter and

@@ -57,34 +57,24 @@ const picture = (className, parent) => {
   return node;
 };
 
-// A caption bar with the icon and the title.
-export const caption = (frame, title) => {
-  const bar = create('div', 'caption', frame);
-  picture('caption-icon', bar);
-  create('span', 'caption-text', bar).textContent = title;
-  return bar;
-};
+// A window's frame and its client area, empty: its caption and bevels are elements the
+// front end adds to the frame. closeBox is what the caption's close box does.
+export function windowShell(index, name, closeBox) {
+  if (windows[index] === undefined) {
+    const frame = create('div', 'window', document.body);
+    frame.dataset.name = name;
+    const client = create('div', 'client', frame);
+    windows[index] = { frame, client, closeBox, elements: new Map(), buttons: [] };
+  }
+  return windows[index];
+}
 
-// A frame like the desktop's: border, caption with the icon and a close box, client area.
-// Built the first time, laid out again after.
+// A window built the first time and placed with its client area, laid out again after.
 export function frameWindow(index, w, closeBox) {
   if (index === 0) {
     setLook(w);
   }
-  let built = windows[index];
-  if (built === undefined) {
-    const frame = create('div', 'window', document.body);
-    frame.dataset.name = w.name;
-    const captionBar = caption(frame, w.title);
-    const close = create('button', 'caption-close', captionBar);
-    close.type = 'button';
-    close.tabIndex = -1;
-    close.textContent = '×';
-    close.addEventListener('click', closeBox);
-    const client = create('div', 'client', frame);
-    built = { frame, captionBar, client, elements: new Map(), buttons: [] };
-    windows[index] = built;
-  }
+  const built = windowShell(index, w.name, closeBox);
   Object.assign(built, {
     left: w.left,
     top: w.top,
@@ -93,10 +83,7 @@ export function frameWindow(index, w, closeBox) {
     zoom: w.zoom,
   });
   place(built.frame, w.left, w.top, w.width, w.height);
-  built.frame.style.setProperty('--border', px(w.border));
-  place(built.captionBar, w.border, w.border, w.width - 2 * w.border, w.caption);
-  const clientTop = w.border + w.caption + w.menuBar;
-  place(built.client, w.border, clientTop, w.width - 2 * w.border, w.height - clientTop - w.border);
+  place(built.client, ...w.client);
   return built;
 }
 
@@ -108,18 +95,10 @@ export function moveWindow(index, left, top) {
   place(w.frame, left, top);
 }
 
-// A window's outer left, top, width and height; a box whose size its text decides is
-// measured.
+// A window's outer left, top, width and height.
 export function windowFrame(index) {
   const w = windows[index];
-  if (w === undefined) {
-    return [0, 0, 0, 0];
-  }
-  if (w.measured) {
-    const box = w.frame.getBoundingClientRect();
-    return [w.left, w.top, devicePixels(box.width), devicePixels(box.height)];
-  }
-  return [w.left, w.top, w.width, w.height];
+  return w === undefined ? [0, 0, 0, 0] : [w.left, w.top, w.width, w.height];
 }
 
 function build(w, e, parent) {
@@ -131,6 +110,9 @@ function build(w, e, parent) {
     canvases[e.image] = node.getContext('2d', { alpha: false });
   } else if (e.kind === 'picture') {
     node = picture('', parent);
+  } else if (e.role === 'caption-close') {
+    node = create('div', '', parent);
+    node.addEventListener('click', () => w.closeBox?.());
   } else if (e.kind === 'button') {
     node = create('button', '', parent);
     node.type = 'button';
@@ -139,6 +121,9 @@ function build(w, e, parent) {
     node = create('div', '', parent);
   }
   node.classList.add(e.kind);
+  if (e.role) {
+    node.classList.add(e.role);
+  }
   node.dataset.name = e.name;
   if (e.text !== '') {
     node.textContent = e.text;
@@ -151,14 +136,22 @@ function build(w, e, parent) {
   return node;
 }
 
-// Puts one element where the placement rule put it, with its font and bevel strokes; the
-// node is returned for what the page adds to it.
+// Puts one element where the placement rule put it, with its font and bevel strokes, in the
+// client area or, drawn under it, in the frame; the node is returned for what the page adds
+// to it.
 export function element(index, e) {
   const w = windows[index];
-  const parent = w.elements.get(e.parent) ?? w.client;
-  const node = w.elements.get(e.name) ?? build(w, { ...e, zoom: w.zoom }, parent);
+  const container = e.inFrame ? w.frame : w.client;
+  const parent = w.elements.get(e.parent) ?? container;
+  let node = w.elements.get(e.name);
+  if (node === undefined) {
+    node = build(w, { ...e, zoom: w.zoom }, parent);
+    if (parent === w.frame) {
+      w.frame.insertBefore(node, w.client);
+    }
+  }
   place(node, e.left, e.top, e.width, e.height);
-  if (e.kind === 'label' || e.kind === 'button') {
+  if (e.text !== '') {
     node.style.font = fontOf(e.family, e.pixels, e.bold);
   }
   for (const old of node.querySelectorAll(':scope > .stroke')) {

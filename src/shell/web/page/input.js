@@ -92,13 +92,12 @@ export function playByTouch(well, cell, play) {
 }
 
 // The pause control in the main window's caption, shown on touch screens (the style sheet
-// shows it where the page is marked so).
+// shows it where the page is marked so); returned to be placed.
 export function pauseControl(captionBar, label, pause) {
   const control = create('button', 'caption-pause', captionBar);
   control.type = 'button';
   control.tabIndex = -1;
   control.setAttribute('aria-label', label);
-  captionBar.insertBefore(control, captionBar.lastElementChild);
   // On the finger's lifting, not on the click that follows: a browser may keep that click
   // back after a swipe on the well.
   control.addEventListener('pointerdown', (event) => event.preventDefault());
@@ -108,4 +107,5 @@ export function pauseControl(captionBar, label, pause) {
     }
   });
   document.documentElement.classList.toggle('touch', navigator.maxTouchPoints > 0);
+  return control;
 }

@@ -14,6 +14,8 @@ let program = null;
 let timer = 0;
 let bar = null;
 let gestures = {};
+let pauseLabel = '';
+let pause = null;
 let wellCell = 0;
 
 const running = () => program !== null;
@@ -32,12 +34,10 @@ const page = {
   window(index, w) {
     if (w.role === 'main') {
       const built = frames.frameWindow(index, w, () => command(w.closeCommand));
-      if (bar === null) {
-        bar = menuBar(built.frame, command);
-        pauseControl(built.captionBar, w.pause, () => play('pause'));
-      }
+      bar ??= menuBar(built.frame, command);
+      frames.place(bar, ...w.menuBar);
       gestures = w.gestures;
-      frames.place(bar, w.border, w.border + w.caption, w.width - 2 * w.border, w.menuBar);
+      pauseLabel = w.pause;
     } else if (frames.windows[index] === undefined) {
       aboutBox(frames.frameWindow(index, w, () => closeAboutBox(index)));
     } else {
@@ -50,6 +50,11 @@ const page = {
     if (e.closes && !node.dataset.closes) {
       node.dataset.closes = 'yes';
       node.addEventListener('click', () => closeAboutBox(index));
+    }
+    // The pause control stands just left of the main window's close box, as large.
+    if (index === 0 && e.role === 'caption-close') {
+      pause ??= pauseControl(node.parentNode, pauseLabel, () => play('pause'));
+      frames.place(pause, e.left - e.width, e.top, e.width, e.height);
     }
     if (e.cell !== undefined && wellCell === 0) {
       playByTouch(node, () => wellCell, play);
