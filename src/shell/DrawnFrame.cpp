@@ -13,7 +13,7 @@ constexpr Box CaptionIcon{2, 1, 16, 16};
 constexpr Size CloseBox{16, 14};
 constexpr int CloseBoxMargin = 2;
 constexpr int TitleGap = 3;
-// Set like the page's close box: a bold cross a little taller than the dialog font.
+// A bold cross a little taller than the dialog font.
 constexpr FontDesign CloseBoxFont{DialogFont.family, 12, true};
 
 }  // namespace

@@ -162,6 +162,7 @@ void AddWindow(PageWindow window, PageRecord& record, std::string_view name, std
       .Colour("face", DialogFace)
       .Colour("light", BevelHighlight)
       .Colour("shadow", BevelShadow)
+      .Colour("dark", BevelDarkShadow)
       .Colour("captionStart", CaptionShadeStart)
       .Colour("captionEnd", CaptionShadeEnd)
       .Colour("captionText", CaptionTextColor);

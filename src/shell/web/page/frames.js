@@ -34,7 +34,7 @@ export const place = (node, left, top, width, height) => {
 
 const fontOf = (family, pixels, bold) => `${bold ? 'bold ' : ''}${px(pixels)} "${family}"`;
 
-// The colours, the dialog font and the zoom the style sheet draws frames, menus and boxes
+// The colours, the dialog font and the zoom the style sheet draws menus, buttons and boxes
 // with, from the main window's record.
 const setLook = (w) => {
   const root = document.documentElement.style;
@@ -42,6 +42,7 @@ const setLook = (w) => {
   root.setProperty('--face', w.face);
   root.setProperty('--light', w.light);
   root.setProperty('--shadow', w.shadow);
+  root.setProperty('--dark', w.dark);
   root.setProperty('--caption-start', w.captionStart);
   root.setProperty('--caption-end', w.captionEnd);
   root.setProperty('--caption-text', w.captionText);
