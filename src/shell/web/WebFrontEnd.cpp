@@ -307,6 +307,7 @@ void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, M
   };
   PageRecord record;
   record.Number("window", Window(PageWindow::Message))
+      .Text("name", MessageBoxName)
       .Text("text", text)
       .Flag("question", icon == MessageIcon::Question);
   if (buttons == MessageButtons::YesNo) {
