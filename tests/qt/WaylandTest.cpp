@@ -290,7 +290,8 @@ void WaylandTest::gamePlayedByKeysShowsAsTheWindowlessGame() {
 }
 
 // The menu opens the box by the pointer; Escape leaves it open, Enter closes it, and so does
-// its close box. Its picture is taken where the compositor put it.
+// a click on its close box, though not a press let go elsewhere. Its picture is taken where
+// the compositor put it.
 void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   QWidget& about = About();
   // Opened by the menu, and found wherever the compositor puts it.
@@ -324,7 +325,18 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
 
   const QPoint second = open();
   QVERIFY(!second.isNull());
-  Click(Middle(*Child(about, "CloseBox"), second));
+  // A press on the close box closes nothing until the button is let go over it.
+  const QPoint closeBox = Middle(*Child(about, "CloseBox"), second);
+  const QPoint below = closeBox + QPoint(0, 40 * Scale());
+  XDoTool({QStringLiteral("mousemove"), QString::number(closeBox.x()),
+           QString::number(closeBox.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+  QTest::qWait(200);
+  QVERIFY(about.isVisible());
+  XDoTool({QStringLiteral("mousemove"), QString::number(below.x()), QString::number(below.y()),
+           QStringLiteral("mouseup"), QStringLiteral("1")});
+  QTest::qWait(300);
+  QVERIFY(about.isVisible());
+  Click(closeBox);
   QTRY_VERIFY(!about.isVisible());
   // Keys reach the game again once the box is gone: the well changes.
   ParkPointer();

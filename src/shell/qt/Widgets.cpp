@@ -58,12 +58,20 @@ class DrawnElement final : public QWidget {
     // The close box's cross.
     painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8(design_.text));
   }
-  // Only the compositor can move a window, once a press on its caption hands it over.
+  // Only the compositor can move a window, once a press on its caption hands it over. The
+  // close box closes when the button is let go over it, as a button does.
   void mousePressEvent(QMouseEvent* event) override {
-    if (design_.name == CloseBoxName) {
-      window()->close();
-    } else if (design_.name != CaptionName || !window()->windowHandle()->startSystemMove()) {
+    if (design_.name != CloseBoxName &&
+        (design_.name != CaptionName || !window()->windowHandle()->startSystemMove())) {
       QWidget::mousePressEvent(event);
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (design_.name == CloseBoxName && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+      window()->close();
+    } else {
+      QWidget::mouseReleaseEvent(event);
     }
   }
 
