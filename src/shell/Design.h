@@ -87,6 +87,8 @@ struct ElementDesign {
 
 // The about box, Form2: a fixed dialog in the dialog font.
 inline constexpr std::string_view AboutBoxName = "Form2";
+// The message boxes, which the system or toolkit lays out, in a toolkit that names windows.
+inline constexpr std::string_view MessageBoxName = "MessageBox";
 inline constexpr Size AboutBoxClientSize{273, 192};
 
 // Parents come before their children.

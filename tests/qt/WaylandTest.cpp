@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GameWindow.h"
+#include "game/Texts.h"
 #include "shell/ShellTexts.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/qt/TForm1.h"
@@ -145,6 +146,7 @@ class WaylandTest : public QObject {
   void mainWindowShowsWholeAndSharp();
   void gamePlayedByKeysShowsAsTheWindowlessGame();
   void aboutBoxOpensTakesItsKeysAndCloses();
+  void questionWearsTheDrawnFrame();
   void captionMovesTheWindow();
 
  private:
@@ -344,6 +346,34 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   const QImage after = Screen();
   TypeKey("Down");
   QTRY_VERIFY(Changed(after, Screen()).isValid());
+}
+
+// The question before a new game, which takes its size from its text and buttons as it is
+// shown, wears the drawn frame around that size: its caption whole, its contents inside the
+// frame, its close box answering nothing, Enter answering Yes.
+void WaylandTest::questionWearsTheDrawnFrame() {
+  TypeKey("F2");
+  QWidget* box = nullptr;
+  QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr && box->isVisible());
+  QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+  const auto* text = Child<QLabel>(*box, "CaptionText");
+  QCOMPARE(text->text(), QString::fromUtf8(texts::Caption));
+  QVERIFY(text->sizeHint().width() <= text->width());
+  QCOMPARE(Child(*box, "Caption")->geometry(), QRect(3, 3, box->width() - 6, 19));
+  QCOMPARE(Child(*box, "Frame")->size(), box->size());
+  const QRect inside = box->contentsRect();
+  QCOMPARE(inside, box->rect().adjusted(3, 22, -3, -3));
+  for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString name = child->objectName();
+    if (name != QLatin1String("Frame") && name != QLatin1String("Caption")) {
+      QVERIFY2(inside.contains(child->geometry()), qPrintable(name));
+    }
+  }
+  QTest::mouseClick(Child(*box, "CloseBox"), Qt::LeftButton);
+  QTest::qWait(300);
+  QVERIFY(box->isVisible());
+  TypeKey("Return");
+  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 // A press on the caption hands the window to the compositor, which moves it with the pointer.

@@ -28,20 +28,44 @@ class MenuBarStyle final : public QProxyStyle {
   }
 };
 
+// A message box, which works out its size as it is shown: where the platform leaves the
+// frame to the program, the drawn frame goes around it then.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons,
+             QWidget* parent, Qt::WindowFlags flags = Qt::Dialog)
+      : QMessageBox(icon, caption, text, buttons, parent, flags),
+        frameToDraw_(LeaveRoomForFrame(*this)) {
+    setObjectName(QString::fromUtf8(MessageBoxName));
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (frameToDraw_) {
+      DrawFrame(*this);
+      frameToDraw_ = false;
+    }
+  }
+
+ private:
+  bool frameToDraw_;
+};
+
 // A question that can only be answered: no close box, Yes the default, and Escape does
 // nothing, where QMessageBox would make No its escape button.
-class QuestionBox final : public QMessageBox {
+class QuestionBox final : public MessageBox {
  public:
   QuestionBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
-      : QMessageBox(icon, caption, text, Yes | No, parent,
-                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+      : MessageBox(icon, caption, text, Yes | No, parent,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setDefaultButton(Yes);
   }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (!event->matches(QKeySequence::Cancel)) {
-      QMessageBox::keyPressEvent(event);
+      MessageBox::keyPressEvent(event);
     }
   }
   // Only the close box and the system menu's Close get here; an answer closes the box
@@ -128,7 +152,7 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
   const QString message = QString::fromUtf8(text);
   QMessageBox* box = buttons == MessageButtons::YesNo
                          ? new QuestionBox(boxIcon, title, message, this)
-                         : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+                         : new MessageBox(boxIcon, title, message, QMessageBox::Ok, this);
   // A box with only OK closes with OK, however it is closed.
   OpenModal(*box, [this, box](int result) {
     box->deleteLater();

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <string>
 
 #include "shell/DrawnFrame.h"
+#include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
 #include "shell/Placement.h"
 
@@ -178,18 +180,41 @@ void DressWindow(QWidget& window, std::string_view name, std::string_view title,
   window.setObjectName(QString::fromUtf8(name));
   window.setWindowTitle(QString::fromUtf8(title));
   window.setFixedSize(inside.width, inside.height);
-  if (DrawsOwnFrame(QGuiApplication::platformName().toStdString())) {
-    const DrawnFrame frame = FrameAround(name, inside, title);
-    // Alone: Qt drops it beside any hint of a button.
-    window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
-    BuildElements(window, frame.elements);
-    window.findChild<QWidget*>(QString::fromUtf8(FrameName))->lower();
-    window.findChild<QWidget*>(QString::fromUtf8(CaptionTextName))
-        ->setStyleSheet(QStringLiteral("color: #%1").arg(CaptionTextColor, 6, 16, QChar('0')));
-    const FrameMargins& m = frame.margins;
-    window.setContentsMargins(m.left, m.top, m.right, m.bottom);
-    window.setFixedSize(frame.outer.width, frame.outer.height);
+  if (LeaveRoomForFrame(window)) {
+    const Size outer = OuterSize(inside, ClassicFrame);
+    window.setFixedSize(outer.width, outer.height);
+    DrawFrame(window);
   }
+}
+
+bool LeaveRoomForFrame(QWidget& window) {
+  if (!DrawsOwnFrame(QGuiApplication::platformName().toStdString())) {
+    return false;
+  }
+  // Alone: Qt drops it beside any hint of a button.
+  window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
+  const FrameMargins m = FrameAround({}, {}, {}).margins;
+  window.setContentsMargins(m.left, m.top, m.right, m.bottom);
+  return true;
+}
+
+void DrawFrame(QWidget& window) {
+  const QMargins margins = window.contentsMargins();
+  const QSize inside = window.size().shrunkBy(margins);
+  const std::string name = window.objectName().toStdString();
+  const std::string title = window.windowTitle().toStdString();
+  const DrawnFrame frame = FrameAround(name, {inside.width(), inside.height()}, title);
+  // The frame's parts are placed from the window's outer corner, not inside the margins.
+  window.setContentsMargins({});
+  BuildElements(window, frame.elements);
+  window.setContentsMargins(margins);
+  for (const ElementDesign& element : frame.elements) {
+    // Shown now where the window is showing already.
+    window.findChild<QWidget*>(QString::fromUtf8(element.name))->show();
+  }
+  window.findChild<QWidget*>(QString::fromUtf8(FrameName))->lower();
+  window.findChild<QWidget*>(QString::fromUtf8(CaptionTextName))
+      ->setStyleSheet(QStringLiteral("color: #%1").arg(CaptionTextColor, 6, 16, QChar('0')));
 }
 
 void OpenModal(QDialog& box, std::function<void(int result)> closed) {

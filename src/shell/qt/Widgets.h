@@ -39,6 +39,13 @@ void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
 // margins inside it: called before the elements are built into it.
 void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside);
 
+// For a window that fixes its own size as it is shown, such as a message box: where the
+// platform leaves the frame to the program, takes the frame off and gives the contents the
+// drawn frame's margins, before the window is shown, and says whether it did; DrawFrame then
+// draws the frame around the size the window took, titled with its title.
+bool LeaveRoomForFrame(QWidget& window);
+void DrawFrame(QWidget& window);
+
 // Opens box application-modal and returns at once. When it closes, the event loop hands the
 // activation back to the window that had it and then calls closed with the box's result.
 // Window managers usually hand it back themselves, but not all of them, and without one

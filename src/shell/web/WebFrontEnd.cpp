@@ -32,7 +32,6 @@ constexpr int PageMenuBar = 18;
 constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, PageMenuBar};
 constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
-constexpr std::string_view MessageBoxName = "MessageBox";
 // The about box's button that closes it, as on the desktops.
 constexpr std::string_view AboutBoxCloseButton = "Button1";
 
