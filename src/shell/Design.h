@@ -87,9 +87,10 @@ struct ElementDesign {
 
 // The about box, Form2: a fixed dialog in the dialog font.
 inline constexpr std::string_view AboutBoxName = "Form2";
-// The message boxes, which the system or toolkit lays out, in a toolkit that names windows.
-inline constexpr std::string_view MessageBoxName = "MessageBox";
 inline constexpr Size AboutBoxClientSize{273, 192};
+
+// The name a message box goes by where the front end names its windows: the page's and Qt's.
+inline constexpr std::string_view MessageBoxName = "MessageBox";
 
 // Parents come before their children.
 inline constexpr std::array<ElementDesign, 7> AboutBoxElements{{
