@@ -119,6 +119,23 @@ QWidget* CreateElement(const ElementDesign& element, const BevelStrokes& strokes
   return button;
 }
 
+// BuildElements with the elements whose parent is the window itself placed from origin.
+void BuildElementsFrom(QPoint origin, QWidget& client, std::span<const ElementDesign> elements,
+                       const MainWindowCore* core = nullptr) {
+  for (const ElementDesign& element : elements) {
+    // Qt zooms a whole window itself, so its elements are placed in designed pixels.
+    const PlacedElement placed = PlaceElement(elements, element, 1, MeasureLine);
+    // No child bears the window's own name, so its elements go into the client area, inside
+    // the frame a window may draw itself.
+    QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
+    QWidget* widget =
+        CreateElement(element, placed.strokes, parent != nullptr ? *parent : client, core);
+    widget->setObjectName(QString::fromUtf8(element.name));
+    widget->setFont(FontOf(placed.font));
+    widget->setGeometry(RectOf(placed.inParent).translated(parent != nullptr ? QPoint() : origin));
+  }
+}
+
 }  // namespace
 
 Key KeyFromQt(int qtKey) {
@@ -161,19 +178,7 @@ QFont FontOf(const FontDesign& design) {
 
 void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                    const MainWindowCore* core) {
-  for (const ElementDesign& element : elements) {
-    // Qt zooms a whole window itself, so its elements are placed in designed pixels.
-    const PlacedElement placed = PlaceElement(elements, element, 1, MeasureLine);
-    // No child bears the window's own name, so its elements go into the client area, inside
-    // the frame a window may draw itself.
-    QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
-    QWidget* widget =
-        CreateElement(element, placed.strokes, parent != nullptr ? *parent : client, core);
-    widget->setObjectName(QString::fromUtf8(element.name));
-    widget->setFont(FontOf(placed.font));
-    const QPoint origin = parent != nullptr ? QPoint() : client.contentsRect().topLeft();
-    widget->setGeometry(RectOf(placed.inParent).translated(origin));
-  }
+  BuildElementsFrom(client.contentsRect().topLeft(), client, elements, core);
 }
 
 void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside) {
@@ -205,9 +210,7 @@ void DrawFrame(QWidget& window) {
   const std::string title = window.windowTitle().toStdString();
   const DrawnFrame frame = FrameAround(name, {inside.width(), inside.height()}, title);
   // The frame's parts are placed from the window's outer corner, not inside the margins.
-  window.setContentsMargins({});
-  BuildElements(window, frame.elements);
-  window.setContentsMargins(margins);
+  BuildElementsFrom(QPoint(), window, frame.elements);
   for (const ElementDesign& element : frame.elements) {
     // Shown now where the window is showing already.
     window.findChild<QWidget*>(QString::fromUtf8(element.name))->show();

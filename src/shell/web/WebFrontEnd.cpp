@@ -157,14 +157,7 @@ void AddWindow(PageWindow window, PageRecord& record, std::string_view name, std
       .Number("top", place.y)
       .Number("width", outer.width)
       .Number("height", outer.height)
-      .Number("zoom", zoom)
-      .Colour("face", DialogFace)
-      .Colour("light", BevelHighlight)
-      .Colour("shadow", BevelShadow)
-      .Colour("dark", BevelDarkShadow)
-      .Colour("captionStart", CaptionShadeStart)
-      .Colour("captionEnd", CaptionShadeEnd)
-      .Colour("captionText", CaptionTextColor);
+      .Number("zoom", zoom);
   addBox("client", {m.left, m.top + menuBar, inside.width, inside.height - menuBar});
   if (menuBar > 0) {
     addBox("menuBar", {m.left, m.top, inside.width, menuBar});
@@ -226,7 +219,8 @@ void WebFrontEnd::LayOutAboutBox() {
   }
 }
 
-// The main window with what its gestures stand for, and the about box once it is laid out.
+// The main window with what its gestures stand for and the look the page draws its menus,
+// buttons and boxes in, and the about box once it is laid out.
 void WebFrontEnd::LayOut() const {
   PageRecord gestures;
   for (const auto& [gesture, key] : Gestures) {
@@ -238,7 +232,14 @@ void WebFrontEnd::LayOut() const {
       .Text("pause", texts::Paused)
       .Raw("gestures", gestures.Json())
       .Text("family", DialogFont.family)
-      .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_));
+      .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_))
+      .Colour("face", DialogFace)
+      .Colour("light", BevelHighlight)
+      .Colour("shadow", BevelShadow)
+      .Colour("dark", BevelDarkShadow)
+      .Colour("captionStart", CaptionShadeStart)
+      .Colour("captionEnd", CaptionShadeEnd)
+      .Colour("captionText", CaptionTextColor);
   const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + PageMenuBar};
   AddWindow(PageWindow::Main, main, MainWindowName, texts::Title, mainWindowPlace_, inside,
             PageMenuBar, zoom_);
@@ -374,14 +375,14 @@ void WebFrontEnd::CloseMainWindow() {
 // rather than pixel by pixel in the page's script, which the start-up would wait for while
 // the browser is still interpreting it.
 void WebFrontEnd::ShowPainted(Box image1, Box image2) {
-  for (const ElementDesign& element : MainWindowElements) {
-    const Box painted = element.image == ImageId::Image1 ? image1 : image2;
-    if (element.kind != ElementKind::Canvas || painted.Empty()) {
+  for (const auto& [image, painted] :
+       {std::pair{ImageId::Image1, image1}, {ImageId::Image2, image2}}) {
+    if (painted.Empty()) {
       continue;
     }
-    const Surface& surface = core_->SurfaceOf(element.image);
+    const Surface& surface = core_->SurfaceOf(image);
     const int width = surface.Width();
-    std::vector<std::uint32_t>& rgba = canvasPixels_[static_cast<std::size_t>(element.image)];
+    std::vector<std::uint32_t>& rgba = canvasPixels_[static_cast<std::size_t>(image)];
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
     const Surface::Pixel* const bits = surface.Bits();
     for (int y = painted.top; y < painted.top + painted.height; ++y) {
@@ -394,7 +395,7 @@ void WebFrontEnd::ShowPainted(Box image1, Box image2) {
       }
     }
     const std::array<int, 4> box{painted.left, painted.top, painted.width, painted.height};
-    page_show(static_cast<int>(element.image), rgba.data(), width, surface.Height(), box.data());
+    page_show(static_cast<int>(image), rgba.data(), width, surface.Height(), box.data());
   }
 }
 

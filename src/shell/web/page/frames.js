@@ -113,7 +113,7 @@ function build(w, e, parent) {
     node = picture('', parent);
   } else if (e.role === 'caption-close') {
     node = create('div', '', parent);
-    node.addEventListener('click', () => w.closeBox?.());
+    node.addEventListener('click', () => w.closeBox());
   } else if (e.kind === 'button') {
     node = create('button', '', parent);
     node.type = 'button';

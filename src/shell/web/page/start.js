@@ -139,19 +139,14 @@ const layOutAgain = () => {
 window.addEventListener('resize', layOutAgain);
 frames.onFaceCome(layOutAgain);
 
+// Work the first frame does not wait for: a task after the frame has been painted.
+const afterFirstFrame = (work) => requestAnimationFrame(() => setTimeout(work));
+
 // The about box is not in the first frame: it is built after it, once the faces are there
 // (or as it is first shown, should that come sooner).
-requestAnimationFrame(() =>
-  setTimeout(() => {
-    document.fonts.ready.then(() => program?._brusko_lay_out_about_box());
-  }),
-);
+afterFirstFrame(() => document.fonts.ready.then(() => program?._brusko_lay_out_about_box()));
 
 // The worker fetches every file once more to keep them: after the game is on screen.
 if ('serviceWorker' in navigator) {
-  requestAnimationFrame(() =>
-    setTimeout(() => {
-      navigator.serviceWorker.register('service-worker.js');
-    }),
-  );
+  afterFirstFrame(() => navigator.serviceWorker.register('service-worker.js'));
 }
