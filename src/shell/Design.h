@@ -25,6 +25,19 @@ struct FontDesign {
 
 // "MS Sans Serif", 8 points.
 inline constexpr FontDesign DialogFont{"MS Sans Serif", 11, false};
+// The face a toolkit sets the dialog font in where the dialog face itself is missing or
+// cannot be used: Liberation Sans, with Arial's metrics, which every front end has.
+inline constexpr std::string_view DialogStandInFamily = "Liberation Sans";
+// font as its stand-in sets it. The stand-in sets its capitals lower in the em than the
+// dialog face's bitmaps do (8 pixels of 11 against 9), so it stands in a twelfth bigger to
+// look as tall; other fonts stand in at their own size.
+constexpr FontDesign StandInFor(FontDesign font) {
+  if (font.family == "MS Sans Serif") {
+    font.family = DialogStandInFamily;
+    font.pixelHeight = font.pixelHeight * 12 / 11;
+  }
+  return font;
+}
 // "Arial", 16 points, bold, in the Cyrillic character set.
 inline constexpr FontDesign AboutTitleFont{"Arial", 21, true};
 
@@ -70,9 +83,24 @@ inline constexpr BevelCut MainPanelInnerBevel = BevelCut::Lowered;
 enum class ElementKind : std::uint8_t { Panel, Picture, Canvas, Label, EtchedLine, Button };
 enum class TextAlign : std::uint8_t { Left, Centre };
 
+// What an element is for beyond being shown, which is how a front end finds it: never by its
+// name. The values cross to the page as numbers, so they are only ever appended to.
+enum class ElementRole : std::uint8_t {
+  None,         // shown and nothing else
+  Canvas,       // shows the surface of its image
+  GameLabel,    // shows the text the game sets for its label
+  CloseButton,  // closes the box it stands in: the about box's ОК
+  Frame,        // a drawn frame's bevels around the whole window
+  Caption,      // a drawn caption: a press on it moves the window
+  CaptionIcon,  // the program icon in a drawn caption
+  CaptionText,  // the window's title in a drawn caption
+  CloseBox,     // a drawn caption's close box: a click closes the window, where it may
+};
+
 struct ElementDesign {
   std::string_view name{};
   ElementKind kind = ElementKind::Panel;
+  ElementRole role = ElementRole::None;
   std::string_view parent{};  // the window's own name for its client area
   Box box{};
   BevelCut outerBevel = BevelCut::None;
@@ -83,7 +111,31 @@ struct ElementDesign {
   bool wordWrap = false;
   bool autoSize = false;            // the label takes the size of its text
   ImageId image = ImageId::Image1;  // the surface a Canvas shows
+  LabelId label = LabelId::Label1;  // the label a GameLabel is
+  // False for a close box that does nothing, on a box that can only be answered: drawn
+  // greyed, as the desktop draws it.
+  bool enabled = true;
 };
+
+// The index in elements of the first element with role, showing image for a canvas or
+// being label for a game label; elements.size() where there is none.
+constexpr std::size_t IndexWhere(std::span<const ElementDesign> elements, auto matches) {
+  return static_cast<std::size_t>(std::find_if(elements.begin(), elements.end(), matches) -
+                                  elements.begin());
+}
+constexpr std::size_t IndexOfRole(std::span<const ElementDesign> elements, ElementRole role) {
+  return IndexWhere(elements, [role](const ElementDesign& e) { return e.role == role; });
+}
+constexpr std::size_t IndexOfCanvas(std::span<const ElementDesign> elements, ImageId image) {
+  return IndexWhere(elements, [image](const ElementDesign& e) {
+    return e.role == ElementRole::Canvas && e.image == image;
+  });
+}
+constexpr std::size_t IndexOfLabel(std::span<const ElementDesign> elements, LabelId label) {
+  return IndexWhere(elements, [label](const ElementDesign& e) {
+    return e.role == ElementRole::GameLabel && e.label == label;
+  });
+}
 
 // The about box, Form2: a fixed dialog in the dialog font.
 inline constexpr std::string_view AboutBoxName = "Form2";
@@ -126,6 +178,7 @@ inline constexpr std::array<ElementDesign, 7> AboutBoxElements{{
     // the focus, and Escape does nothing.
     {.name = "Button1",
      .kind = ElementKind::Button,
+     .role = ElementRole::CloseButton,
      .parent = AboutBoxName,
      .box = {91, 168, 94, 17},
      .text = texts::AboutButton},

@@ -15,6 +15,8 @@ constexpr int CloseBoxMargin = 2;
 constexpr int TitleGap = 3;
 // A bold cross a little taller than the dialog font.
 constexpr FontDesign CloseBoxFont{DialogFont.family, 12, true};
+// The parents the caption's parts are placed in.
+constexpr std::string_view CaptionName = "Caption";
 
 }  // namespace
 
@@ -22,7 +24,8 @@ bool DrawsOwnFrame(std::string_view platform) {
   return platform == "wayland" || platform.starts_with("wayland-");
 }
 
-DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title) {
+DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title,
+                       Closable closable) {
   const FrameSizes sizes = ClassicFrame;
   const Box caption{sizes.border, sizes.border, inside.width, sizes.caption};
   const Box closeBox{caption.width - CloseBoxMargin - CloseBox.width, CloseBoxMargin,
@@ -33,32 +36,41 @@ DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view ti
       .outer = outer,
       .margins = {sizes.border, sizes.border + sizes.caption, sizes.border, sizes.border},
       .elements = {{
-          {.name = FrameName,
+          {.name = "Frame",
            .kind = ElementKind::Panel,
+           .role = ElementRole::Frame,
            .parent = window,
            .box = {0, 0, outer.width, outer.height},
            .outerBevel = BevelCut::WindowEdge,
            .innerBevel = BevelCut::Raised},
-          {.name = CaptionName, .kind = ElementKind::Panel, .parent = window, .box = caption},
+          {.name = CaptionName,
+           .kind = ElementKind::Panel,
+           .role = ElementRole::Caption,
+           .parent = window,
+           .box = caption},
           {.name = "CaptionIcon",
            .kind = ElementKind::Picture,
+           .role = ElementRole::CaptionIcon,
            .parent = CaptionName,
            .box = CaptionIcon},
-          {.name = CaptionTextName,
+          {.name = "CaptionText",
            .kind = ElementKind::Label,
+           .role = ElementRole::CaptionText,
            .parent = CaptionName,
            .box = {titleLeft, CloseBoxMargin, closeBox.left - TitleGap - titleLeft,
                    caption.height - 2 * CloseBoxMargin},
            .text = title,
            .font = CaptionFont},
-          {.name = CloseBoxName,
+          {.name = "CloseBox",
            .kind = ElementKind::Panel,
+           .role = ElementRole::CloseBox,
            .parent = CaptionName,
            .box = closeBox,
            .outerBevel = BevelCut::Raised,
            .innerBevel = BevelCut::Raised,
            .text = "×",
-           .font = CloseBoxFont},
+           .font = CloseBoxFont,
+           .enabled = closable == Closable::Yes},
       }},
   };
 }

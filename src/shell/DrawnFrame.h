@@ -16,13 +16,6 @@ namespace brusko {
 // of fixed size.
 bool DrawsOwnFrame(std::string_view platform);
 
-// The elements' names, which a toolkit gives their roles by: a press on the caption moves
-// the window, a click on the close box closes it.
-inline constexpr std::string_view FrameName = "Frame";
-inline constexpr std::string_view CaptionName = "Caption";
-inline constexpr std::string_view CaptionTextName = "CaptionText";
-inline constexpr std::string_view CloseBoxName = "CloseBox";
-
 // The caption's face, shaded from left to right, and its text: the page's colours.
 inline constexpr std::uint32_t CaptionShadeStart = 0x000080;
 inline constexpr std::uint32_t CaptionShadeEnd = 0x1084D0;
@@ -47,8 +40,13 @@ struct DrawnFrame {
   std::array<ElementDesign, 5> elements{};
 };
 
+// Whether a window's close box closes it, or is shown disabled: a box that can only be
+// answered has nothing to close it by.
+enum class Closable : std::uint8_t { Yes, No };
+
 // The classic frame (ClassicFrame) around contents of size inside, in the window whose table
 // names it window, with title in its caption; in designed pixels, like every element.
-DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title);
+DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title,
+                       Closable closable = Closable::Yes);
 
 }  // namespace brusko

@@ -3,17 +3,13 @@
 
 #include <algorithm>
 
+#include "shell/Zoom.h"
+
 namespace brusko {
 
 std::array<PaintedCanvas, 2> PaintedCanvases(Box image1, Box image2) {
-  std::array<PaintedCanvas, 2> canvases{};
-  std::size_t count = 0;
-  for (const ElementDesign& element : MainWindowElements) {
-    if (element.kind == ElementKind::Canvas) {
-      canvases.at(count++) = {element.name, element.image == ImageId::Image1 ? image1 : image2};
-    }
-  }
-  return canvases;
+  return {{{IndexOfCanvas(MainWindowElements, ImageId::Image1), image1},
+           {IndexOfCanvas(MainWindowElements, ImageId::Image2), image2}}};
 }
 
 Size InSameFrame(Size client, Box outer, Box inner) {
@@ -31,6 +27,14 @@ Point PlaceOnScreen(Point designed, Size window, Box screen) {
   };
   return {fit(designed.x, window.width, screen.left, screen.width),
           fit(designed.y, window.height, screen.top, screen.height)};
+}
+
+AboutBoxOnScreen PlaceAboutBox(int zoom, Box workArea, Point place,
+                               const std::function<Size(int zoom)>& outerAt) {
+  const int fitting = FittingZoom(zoom, {workArea.width, workArea.height}, outerAt);
+  const Size outer = outerAt(fitting);
+  const Point placed = PlaceOnScreen(place, outer, workArea);
+  return {fitting, {placed.x, placed.y, outer.width, outer.height}};
 }
 
 }  // namespace brusko

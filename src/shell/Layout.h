@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "painting/CellPainting.h"
@@ -80,9 +81,6 @@ inline constexpr std::string_view MainWindowName = "Form1";
 
 // The names of the labels the game writes to, by LabelId.
 inline constexpr std::array<std::string_view, 3> LabelNames{"Label1", "Label2", "Label3"};
-constexpr std::string_view LabelName(LabelId label) {
-  return LabelNames.at(static_cast<std::size_t>(label));
-}
 
 // The main window's elements where the layout puts them: Panel1 and Panel2 with their
 // bevels, Image1 and Image2 inside them, and Label1 to Label3, whose texts the game sets.
@@ -98,25 +96,34 @@ inline constexpr std::array<ElementDesign, 7> MainWindowElements = [] {
   };
   constexpr auto canvas = [](std::string_view name, std::string_view parent, const Box& box,
                              ImageId image) {
-    return ElementDesign{
-        .name = name, .kind = ElementKind::Canvas, .parent = parent, .box = box, .image = image};
+    return ElementDesign{.name = name,
+                         .kind = ElementKind::Canvas,
+                         .role = ElementRole::Canvas,
+                         .parent = parent,
+                         .box = box,
+                         .image = image};
   };
-  constexpr auto label = [](std::string_view name, const Box& box) {
-    return ElementDesign{
-        .name = name, .kind = ElementKind::Label, .parent = MainWindowName, .box = box};
+  constexpr auto label = [](LabelId id, const Box& box) {
+    return ElementDesign{.name = LabelNames.at(static_cast<std::size_t>(id)),
+                         .kind = ElementKind::Label,
+                         .role = ElementRole::GameLabel,
+                         .parent = MainWindowName,
+                         .box = box,
+                         .label = id};
   };
   const MainWindowLayout& l = MainWindowPlaces;
   return std::array<ElementDesign, 7>{
       {panel("Panel1", l.Panel1), canvas("Image1", "Panel1", l.Image1, ImageId::Image1),
        panel("Panel2", l.Panel2), canvas("Image2", "Panel2", l.Image2, ImageId::Image2),
-       label(LabelNames[0], l.Label1), label(LabelNames[1], l.Label2),
-       label(LabelNames[2], l.Label3)}};
+       label(LabelId::Label1, l.Label1), label(LabelId::Label2, l.Label2),
+       label(LabelId::Label3, l.Label3)}};
 }();
 
-// The main window's canvases with what each shows again of its surface, given the rectangles
-// painted on Image1's and Image2's: what a front end hands its canvases after each event.
+// The main window's canvases, each by its index in MainWindowElements, with what it shows
+// again of its surface, given the rectangles painted on Image1's and Image2's: what a front
+// end hands its canvases after each event.
 struct PaintedCanvas {
-  std::string_view name;
+  std::size_t element = 0;
   Box painted;
 };
 std::array<PaintedCanvas, 2> PaintedCanvases(Box image1, Box image2);
@@ -128,6 +135,18 @@ Size InSameFrame(Size client, Box outer, Box inner);
 // Where the about box goes the first time it is shown: centred on the main window,
 // halves truncated toward zero, never left of or above the screen's origin.
 Point CentreOnMainWindow(Box mainWindowOuter, Size aboutBoxOuter);
+
+// The about box on a screen: its zoom and its outer rectangle.
+struct AboutBoxOnScreen {
+  int zoom = 1;
+  Box frame;
+};
+// The about box opened, or moved to a screen of another density, with its outer top-left
+// corner asked for at place (where it last closed, or centred on the main window) on a
+// screen whose free area is workArea: at zoom, lowered while its outer size at a zoom z,
+// outerAt(z), would not fit there, and moved the least distance into view.
+AboutBoxOnScreen PlaceAboutBox(int zoom, Box workArea, Point place,
+                               const std::function<Size(int zoom)>& outerAt);
 
 // Where a window of this outer size goes on a screen whose free area is screen: at its
 // designed place where the whole window fits there, otherwise moved the least distance that

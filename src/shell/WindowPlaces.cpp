@@ -9,6 +9,13 @@ Box PlaceInside(const Box& parent, const Box& child) {
   return {parent.left + child.left, parent.top + child.top, child.width, child.height};
 }
 
+std::size_t ParentIndex(std::span<const ElementDesign> elements, const ElementDesign& element) {
+  return static_cast<std::size_t>(
+      std::find_if(elements.begin(), elements.end(),
+                   [&element](const ElementDesign& e) { return e.name == element.parent; }) -
+      elements.begin());
+}
+
 int TextRoom(std::span<const ElementDesign> elements, const ElementDesign& label) {
   const auto parent =
       std::find_if(elements.begin(), elements.end(),

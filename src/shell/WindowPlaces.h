@@ -15,6 +15,10 @@ Box PlaceInside(const Box& parent, const Box& child);
 // elements, and a parent that is none of them is the window itself.
 Box BoxInWindow(std::span<const ElementDesign> elements, const ElementDesign& element);
 
+// The index in elements of element's parent; elements.size() where the parent is the
+// window itself.
+std::size_t ParentIndex(std::span<const ElementDesign> elements, const ElementDesign& element);
+
 // How wide label's text may be set: its own box, or for a label that takes the size of its
 // text, what its parent leaves it short of the parent's right bevel line.
 int TextRoom(std::span<const ElementDesign> elements, const ElementDesign& label);

@@ -69,12 +69,15 @@ TEST_P(DrawnFrameElementsTest, NestedInOrderBesideTheWindowsOwnElements) {
                 e.box.Bottom() <= parent.height);
     built.emplace(e.name, e.box);
   }
-  EXPECT_EQ(frame.elements.front().name, FrameName);
-  const Box caption = built.at(CaptionName);
+  const auto boxOf = [&frame](ElementRole role) {
+    return frame.elements.at(IndexOfRole(frame.elements, role)).box;
+  };
+  EXPECT_EQ(frame.elements.front().role, ElementRole::Frame);
+  const Box caption = boxOf(ElementRole::Caption);
   EXPECT_EQ(caption, (Box{3, 3, w.inside.width, 19}));
-  const Box icon = built.at("CaptionIcon");
-  const Box title = built.at(CaptionTextName);
-  const Box close = built.at(CloseBoxName);
+  const Box icon = boxOf(ElementRole::CaptionIcon);
+  const Box title = boxOf(ElementRole::CaptionText);
+  const Box close = boxOf(ElementRole::CloseBox);
   EXPECT_LT(icon.Right(), title.left);
   EXPECT_LT(title.Right(), close.left);
   EXPECT_EQ(close, (Box{caption.width - 18, 2, 16, 14}));

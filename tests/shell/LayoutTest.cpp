@@ -138,8 +138,8 @@ TEST(PaintedCanvasesTest, EachSurfacesRectangleToTheCanvasShowingIt) {
   const Box image1{1, 2, 3, 4};
   const Box image2{5, 6, 7, 8};
   const std::array<PaintedCanvas, 2> canvases = PaintedCanvases(image1, image2);
-  ASSERT_EQ(canvases[0].name, "Image1");
-  ASSERT_EQ(canvases[1].name, "Image2");
+  ASSERT_EQ(MainWindowElements.at(canvases[0].element).name, "Image1");
+  ASSERT_EQ(MainWindowElements.at(canvases[1].element).name, "Image2");
   EXPECT_EQ(canvases[0].painted, image1);
   EXPECT_EQ(canvases[1].painted, image2);
 }

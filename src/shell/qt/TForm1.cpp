@@ -118,7 +118,7 @@ void TForm1::FormCreate() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
-  BuildElements(*client, MainWindowElements, &core_);
+  elements_ = BuildElements(*client, MainWindowElements, &core_);
 
   // The window is sized by its client area, which the layout fits under the menu bar, and
   // framed on Wayland around both. There is no registry to ask for the menu bar's height
@@ -141,7 +141,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
-  findChild<QLabel*>(QString::fromUtf8(LabelName(label)))->setText(QString::fromUtf8(text));
+  static_cast<QLabel*>(elements_.at(IndexOfLabel(MainWindowElements, label)))
+      ->setText(QString::fromUtf8(text));
 }
 
 void TForm1::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
@@ -169,8 +170,8 @@ void TForm1::ShowAboutBox(Point place) {
 }
 
 void TForm1::ShowPainted(Box image1, Box image2) {
-  for (const auto& [name, painted] : PaintedCanvases(image1, image2)) {
-    findChild<QWidget*>(QString::fromUtf8(name))->update(RectOf(painted));
+  for (const auto& [element, painted] : PaintedCanvases(image1, image2)) {
+    elements_.at(element)->update(RectOf(painted));
   }
 }
 

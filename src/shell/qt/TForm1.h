@@ -44,6 +44,8 @@ class TForm1 final : public QMainWindow, private FrontEnd {
 
   QTimer timer1_{this};
   MainWindowCore core_;
+  // The widgets built from MainWindowElements, in its order.
+  std::vector<QWidget*> elements_;
   // The about box, a Qt child of this window, which deletes it.
   TForm2* form2_ = nullptr;
 };

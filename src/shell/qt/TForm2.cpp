@@ -13,8 +13,9 @@ TForm2::TForm2(QWidget* mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setFont(FontOf(DialogFont));
   DressWindow(*this, AboutBoxName, texts::AboutCaption, AboutBoxClientSize);
-  BuildElements(*this, AboutBoxElements);
-  auto* button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+  const std::vector<QWidget*> built = BuildElements(*this, AboutBoxElements);
+  auto* button1 = static_cast<QPushButton*>(
+      built.at(IndexOfRole(AboutBoxElements, ElementRole::CloseButton)));
   connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   // The only element that takes the focus, so it has it whenever the box is open.
   button1->setFocus();

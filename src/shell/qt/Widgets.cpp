@@ -13,11 +13,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "shell/DrawnFrame.h"
 #include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
 #include "shell/Placement.h"
+#include "shell/WindowPlaces.h"
 
 namespace brusko {
 
@@ -47,7 +49,7 @@ class DrawnElement final : public QWidget {
       const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
                          surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
       painter.drawImage(event->rect().topLeft(), image, event->rect());
-    } else if (design_.name == CaptionName) {
+    } else if (design_.role == ElementRole::Caption) {
       QLinearGradient shade(0, 0, width(), 0);
       shade.setStops({{0, QColor(CaptionShadeStart)}, {1, QColor(CaptionShadeEnd)}});
       painter.fillRect(rect(), shade);
@@ -63,13 +65,14 @@ class DrawnElement final : public QWidget {
   // Only the compositor can move a window, once a press on its caption hands it over. The
   // close box closes when the button is let go over it, as a button does.
   void mousePressEvent(QMouseEvent* event) override {
-    if (design_.name != CloseBoxName &&
-        (design_.name != CaptionName || !window()->windowHandle()->startSystemMove())) {
+    if (design_.role != ElementRole::CloseBox &&
+        (design_.role != ElementRole::Caption || !window()->windowHandle()->startSystemMove())) {
       QWidget::mousePressEvent(event);
     }
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (design_.name == CloseBoxName && event->button() == Qt::LeftButton &&
+    if (design_.role == ElementRole::CloseBox && design_.enabled &&
+        event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
       window()->close();
     } else {
@@ -120,20 +123,26 @@ QWidget* CreateElement(const ElementDesign& element, const BevelStrokes& strokes
 }
 
 // BuildElements with the elements whose parent is the window itself placed from origin.
-void BuildElementsFrom(QPoint origin, QWidget& client, std::span<const ElementDesign> elements,
-                       const MainWindowCore* core = nullptr) {
+std::vector<QWidget*> BuildElementsFrom(QPoint origin, QWidget& client,
+                                        std::span<const ElementDesign> elements,
+                                        const MainWindowCore* core = nullptr) {
+  std::vector<QWidget*> built;
+  built.reserve(elements.size());
   for (const ElementDesign& element : elements) {
     // Qt zooms a whole window itself, so its elements are placed in designed pixels.
     const PlacedElement placed = PlaceElement(elements, element, 1, MeasureLine);
     // No child bears the window's own name, so its elements go into the client area, inside
     // the frame a window may draw itself.
-    QWidget* parent = client.findChild<QWidget*>(QString::fromUtf8(element.parent));
+    const std::size_t parentIndex = ParentIndex(elements, element);
+    QWidget* parent = parentIndex < built.size() ? built[parentIndex] : nullptr;
     QWidget* widget =
         CreateElement(element, placed.strokes, parent != nullptr ? *parent : client, core);
     widget->setObjectName(QString::fromUtf8(element.name));
     widget->setFont(FontOf(placed.font));
     widget->setGeometry(RectOf(placed.inParent).translated(parent != nullptr ? QPoint() : origin));
+    built.push_back(widget);
   }
+  return built;
 }
 
 }  // namespace
@@ -176,9 +185,9 @@ QFont FontOf(const FontDesign& design) {
   return font;
 }
 
-void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
-                   const MainWindowCore* core) {
-  BuildElementsFrom(client.contentsRect().topLeft(), client, elements, core);
+std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesign> elements,
+                                    const MainWindowCore* core) {
+  return BuildElementsFrom(client.contentsRect().topLeft(), client, elements, core);
 }
 
 void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside) {
@@ -210,13 +219,13 @@ void DrawFrame(QWidget& window) {
   const std::string title = window.windowTitle().toStdString();
   const DrawnFrame frame = FrameAround(name, {inside.width(), inside.height()}, title);
   // The frame's parts are placed from the window's outer corner, not inside the margins.
-  BuildElementsFrom(QPoint(), window, frame.elements);
-  for (const ElementDesign& element : frame.elements) {
+  const std::vector<QWidget*> built = BuildElementsFrom(QPoint(), window, frame.elements);
+  for (QWidget* widget : built) {
     // Shown now where the window is showing already.
-    window.findChild<QWidget*>(QString::fromUtf8(element.name))->show();
+    widget->show();
   }
-  window.findChild<QWidget*>(QString::fromUtf8(FrameName))->lower();
-  window.findChild<QWidget*>(QString::fromUtf8(CaptionTextName))
+  built.at(IndexOfRole(frame.elements, ElementRole::Frame))->lower();
+  built.at(IndexOfRole(frame.elements, ElementRole::CaptionText))
       ->setStyleSheet(QStringLiteral("color: #%1").arg(CaptionTextColor, 6, 16, QChar('0')));
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "shell/Design.h"
 #include "shell/Key.h"
@@ -30,8 +31,9 @@ QFont FontOf(const FontDesign& design);
 // inside its contents margins.
 // Panels and the etched line are painted with their bevel strokes, and a Canvas shows core's
 // surface of its image one to one, without copying a pixel; core must outlive the window.
-void BuildElements(QWidget& client, std::span<const ElementDesign> elements,
-                   const MainWindowCore* core = nullptr);
+// Returns the widgets built, one for each element, in the table's order.
+std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesign> elements,
+                                    const MainWindowCore* core = nullptr);
 
 // Names window as the tables do, gives it its title and fixes its size to what it holds,
 // inside. Where the platform leaves the frame to the program (Wayland), also draws the

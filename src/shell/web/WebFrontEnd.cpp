@@ -32,8 +32,6 @@ constexpr int PageMenuBar = 18;
 constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, PageMenuBar};
 constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
-// The about box's button that closes it, as on the desktops.
-constexpr std::string_view AboutBoxCloseButton = "Button1";
 
 // What the page's gestures and its pause control stand for.
 constexpr std::array<std::pair<std::string_view, Key>, 6> Gestures{{{"turn", Key::Up},
@@ -73,14 +71,17 @@ PageRecord& AddFont(PageRecord& record, const FontDesign& font) {
 
 // What the page gives the drawn frame's parts to do: the caption moves a box, the close box
 // closes the window.
-std::string_view FrameRole(std::string_view name) {
-  if (name == CaptionName) {
-    return "caption";
+std::string_view FrameRole(ElementRole role) {
+  switch (role) {
+    case ElementRole::Caption:
+      return "caption";
+    case ElementRole::CaptionText:
+      return "caption-text";
+    case ElementRole::CloseBox:
+      return "caption-close";
+    default:
+      return "";
   }
-  if (name == CaptionTextName) {
-    return "caption-text";
-  }
-  return name == CloseBoxName ? "caption-close" : "";
 }
 
 // Puts a window's elements on the page, each where the placement rule puts it in its parent,
@@ -127,11 +128,11 @@ void AddElements(PageWindow window, std::span<const ElementDesign> elements, int
         record.Number("cell", Zoomed(CellSize, zoom));
       }
     }
-    if (window == PageWindow::AboutBox && e.name == AboutBoxCloseButton) {
+    if (e.role == ElementRole::CloseButton) {
       record.Flag("closes", true);
     }
     if (inFrame) {
-      record.Flag("inFrame", true).Text("role", FrameRole(e.name));
+      record.Flag("inFrame", true).Text("role", FrameRole(e.role));
     }
     page_element(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
   }

@@ -71,11 +71,12 @@ void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD styl
            "Не удалось создать окно ", windowClass);
   // Nothing of what the window gets while it is created, hidden, needs the form.
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  for (const ElementDesign& element : elements) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const ElementDesign& element = elements[i];
     if (const std::optional<ControlClass> control = ControlOf(element)) {
       Made(CreateWindowExW(0, control->windowClass, Wide(element.text).c_str(),
                            WS_CHILD | WS_VISIBLE | control->style, 0, 0, 0, 0, handle_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(element.name))),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))),
                            instance, nullptr),
            "Не удалось создать элемент ", Wide(element.name));
     }
@@ -116,13 +117,14 @@ void Form::LayOutWindow(Box frame, int zoom) {
   const MeasureText measure = GdiTextMeasure(handle_);
   std::vector<FontHandle> fonts;
   placed_.clear();
-  for (const ElementDesign& element : table_) {
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const ElementDesign& element = table_[i];
     const Box box = placed_.emplace_back(PlaceElement(table_, element, zoom, measure)).box;
     if (element.kind == ElementKind::Picture) {
       picture_.reset(static_cast<HICON>(
           LoadImageW(GetModuleHandleW(nullptr), L"BRUSKO", IMAGE_ICON, box.width, box.height, 0)));
     }
-    if (const HWND control = GetDlgItem(handle_, ControlId(element.name))) {
+    if (const HWND control = GetDlgItem(handle_, ControlId(i))) {
       SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       const HFONT font = fonts.emplace_back(CreateDesignedFont(placed_.back().font)).get();

@@ -2,9 +2,7 @@
 // windows' classes, the controls' and the menu commands' ids, and Timer1's.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <string_view>
 
 #include "game/Display.h"
 #include "shell/Layout.h"
@@ -15,20 +13,20 @@ namespace brusko {
 inline constexpr const wchar_t* MainWindowClass = L"TForm1";
 inline constexpr const wchar_t* AboutBoxClass = L"TForm2";
 
-// The about box's Button1: neither IDOK (1) nor IDCANCEL (2), so Escape does not press it.
-inline constexpr int Button1Id = 100;
-
-// The control made from a label or a button, by the element's name in either window: the
-// main window's Label1 to Label3 by LabelId, and Button1. Other controls have no id.
-constexpr int ControlId(std::string_view name) {
-  const auto label = std::find(LabelNames.begin(), LabelNames.end(), name);
-  return label != LabelNames.end() ? Button1Id + 1 + static_cast<int>(label - LabelNames.begin())
-         : name == "Button1"       ? Button1Id
-                                   : -1;
+// A control's id is its element's index in its window's table, after the ids dialogs keep
+// for their own buttons (IDOK 1, IDCANCEL 2, ...): unique in the window, and found from
+// the element's role.
+inline constexpr int FirstControlId = 100;
+constexpr int ControlId(std::size_t element) {
+  return FirstControlId + static_cast<int>(element);
 }
+// The main window's label the game writes to.
 constexpr int ControlId(LabelId label) {
-  return ControlId(LabelNames[static_cast<std::size_t>(label)]);
+  return ControlId(IndexOfLabel(MainWindowElements, label));
 }
+// The about box's Button1: neither IDOK nor IDCANCEL, so Escape does not press it.
+inline constexpr int Button1Id =
+    ControlId(IndexOfRole(AboutBoxElements, ElementRole::CloseButton));
 
 // The WM_COMMAND id of the menu items, and the shortcuts, that raise command, and back; a
 // WORD.
