@@ -12,6 +12,7 @@ void AddBevel(BevelStrokes& out, Box& box, BevelCut cut) {
   }
   const std::uint32_t lit = cut == BevelCut::Raised       ? BevelHighlight
                             : cut == BevelCut::WindowEdge ? DialogFace
+                            : cut == BevelCut::Pushed     ? BevelDarkShadow
                                                           : BevelShadow;
   const std::uint32_t dark = cut == BevelCut::Raised       ? BevelShadow
                              : cut == BevelCut::WindowEdge ? BevelDarkShadow

@@ -46,8 +46,10 @@ inline constexpr Point MainWindowScreenPlace{225, 134};
 
 // One-pixel 3-D edges. Raised: highlight along the top and left, shadow along the bottom
 // and right; lowered the other way round. WindowEdge, the outer edge of a window's frame: the
-// face along the top and left, the dark shadow along the bottom and right.
-enum class BevelCut : std::uint8_t { None, Raised, Lowered, WindowEdge };
+// face along the top and left, the dark shadow along the bottom and right. Pushed, the outer
+// edge of a button held down: the dark shadow along the top and left, the highlight along the
+// bottom and right.
+enum class BevelCut : std::uint8_t { None, Raised, Lowered, WindowEdge, Pushed };
 
 // The classic 3-D edge colours, as 0xRRGGBB.
 inline constexpr std::uint32_t BevelHighlight = 0xFFFFFF;

@@ -21,6 +21,23 @@ inline constexpr std::uint32_t CaptionShadeStart = 0x000080;
 inline constexpr std::uint32_t CaptionShadeEnd = 0x1084D0;
 inline constexpr std::uint32_t CaptionTextColor = 0xFFFFFF;
 inline constexpr FontDesign CaptionFont{DialogFont.family, DialogFont.pixelHeight, true};
+// The caption of a window that is not the active one: the classic greys.
+inline constexpr std::uint32_t InactiveCaptionShadeStart = 0x808080;
+inline constexpr std::uint32_t InactiveCaptionShadeEnd = 0xB5B5B5;
+inline constexpr std::uint32_t InactiveCaptionTextColor = 0xD4D0C8;
+// A disabled close box's cross: grey, etched with the highlight one pixel below and right of
+// it, as the desktop draws a disabled control's text.
+inline constexpr std::uint32_t DisabledTextColor = BevelShadow;
+inline constexpr std::uint32_t DisabledTextEtch = BevelHighlight;
+
+// The close box (or any raised element) while the button is held down over it: its edge
+// pushed in and its text moved one designed pixel right and down, as a held button shows.
+inline constexpr int PushedTextShift = 1;
+constexpr ElementDesign Pushed(ElementDesign element) {
+  element.outerBevel = BevelCut::Pushed;
+  element.innerBevel = BevelCut::Lowered;
+  return element;
+}
 
 struct FrameMargins {
   int left = 0;
