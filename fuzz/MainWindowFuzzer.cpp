@@ -1,4 +1,5 @@
 // The fuzz target: an input read as events for the main window, each checked by the referee.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,10 +51,83 @@ class InputRandom final : public RandomSource {
   SeededRandom fallback_;
 };
 
+// The position as it stands, changed in one way, by kind, 0..15, with what the next input
+// bytes say. Most changes still leave a position the game can play from; some break a rule
+// it must refuse. Values are taken modulo a little more than their range, so both sides of
+// each limit come up.
+GameState Spoilt(GameState position, int kind, InputBytes& bytes) {
+  const auto next = [&bytes]() -> int { return bytes.Empty() ? 0 : bytes.TakeFront(); };
+  const auto colour = [](int byte) {
+    return byte < 240 ? FigureColors.at(static_cast<std::size_t>(byte % ColorCount))
+                      : static_cast<TColor>(byte);
+  };
+  switch (kind) {
+    case 0:
+    case 1:
+    case 2: {
+      // A block (or an odd value) in a cell anywhere, the hidden rows included.
+      const int row = FieldTopRow + next() % (brusko::FieldRows + 1);
+      const int col = 1 + next() % FieldColumns;
+      if (FieldMatrix::Contains(row, col)) {
+        position.Field.At(row, col) = kind == 2 ? 0 : colour(next());
+      }
+      break;
+    }
+    case 3: {
+      // A whole row full, or all but one cell.
+      const int row = 1 + next() % FieldBottomRow;
+      const int hole = next() % (FieldColumns + 1);
+      for (int col = 1; col <= FieldColumns; ++col) {
+        position.Field.At(row, col) = col == hole ? 0 : colour(next());
+      }
+      break;
+    }
+    case 4:
+      position.PosX += static_cast<std::int8_t>(next()) % 12;
+      break;
+    case 5:
+      position.PosY += static_cast<std::int8_t>(next()) % 26;
+      break;
+    case 6:
+    case 7: {
+      const int shape = next() % (ShapeCount + 2);
+      const int rotation = next() % (RotationCount + 2);
+      const bool current = kind == 6;
+      (current ? position.CurShape : position.NextShape) = shape;
+      (current ? position.CurRotation : position.NextRotation) = rotation;
+      if (shape >= 1 && shape <= ShapeCount && rotation >= 1 && rotation <= RotationCount) {
+        (current ? position.CurCells : position.NextCells) = Figures(shape, rotation);
+      }
+      break;
+    }
+    case 8:
+      position.CurColor = colour(next());
+      break;
+    case 9:
+      position.NextColor = colour(next());
+      break;
+    case 10: {
+      // Scores by the levels' thresholds, and by the top of the range taken.
+      constexpr std::array<std::int32_t, 8> Scores{0, 290, 300, 2990, 10000, -10, 2147483447,
+                                                    2147483448};
+      position.Score = Scores.at(static_cast<std::size_t>(next()) % Scores.size());
+      break;
+    }
+    case 11:
+      // A block in the spawn row: a finished game.
+      position.Field.At(SpawnRow, 1 + next() % FieldColumns) = colour(next());
+      break;
+    default:
+      // The position as it stands, taken again.
+      break;
+  }
+  return position;
+}
+
 // One byte an event: the low four bits say which, the high four how many times or which
 // variant. Ticks are the commonest event of a real game, so three codes of sixteen tick.
 // Returns false once the main window has closed.
-bool Deliver(PlayReferee& referee, std::uint8_t byte) {
+bool Deliver(PlayReferee& referee, std::uint8_t byte, InputBytes& bytes) {
   const int variant = byte >> 4;
   const auto repeat = [](int times, const auto& event) {
     for (int time = 0; time < times; ++time) {
@@ -85,7 +159,6 @@ bool Deliver(PlayReferee& referee, std::uint8_t byte) {
       referee.Press(Key::Pause);
       break;
     case 9:
-    case 15:
       referee.Press(Key::Other);
       break;
     case 10:
@@ -107,8 +180,22 @@ bool Deliver(PlayReferee& referee, std::uint8_t byte) {
       referee.MoveMainWindow({variant * 60 - 200, variant * 40 - 100});
       break;
     case 14:
-      referee.Exit();
-      return false;
+      // Mostly through the menu's own handler; now and then as a front end hands over a
+      // menu item, which also picks New's answer and the about box's ticks.
+      if (variant < 12) {
+        referee.Exit(variant < 8 ? PlayReferee::Route::Handler : PlayReferee::Route::Menu);
+        return false;
+      }
+      if (variant < 14) {
+        referee.New(variant == 12 ? MessageResult::Yes : MessageResult::No,
+                    PlayReferee::Route::Menu);
+      } else {
+        referee.About(variant - 13, std::nullopt, PlayReferee::Route::Menu);
+      }
+      break;
+    case 15:
+      referee.StartFrom(Spoilt(referee.State(), variant, bytes));
+      break;
   }
   return true;
 }
@@ -134,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Judge(referee, 0, 0);
   for (std::size_t events = 1; !bytes.Empty(); ++events) {
     const std::uint8_t byte = bytes.TakeFront();
-    const bool open = Deliver(referee, byte);
+    const bool open = Deliver(referee, byte, bytes);
     Judge(referee, events, byte);
     if (!open) {
       break;

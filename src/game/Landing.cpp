@@ -96,8 +96,35 @@ std::optional<std::string> FigureFault(std::string_view prefix, int shape, int r
   return std::nullopt;
 }
 
+// Whether a block rests in the spawn row: the game is over.
+bool ReachesSpawnRow(const FieldMatrix& field) {
+  for (int col = 1; col <= FieldColumns; ++col) {
+    if (field.Occupied(SpawnRow, col)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first block of the falling figure that lies on a resting block, as "row R, column C".
+// A running game's figure moves over empty cells only: erasing one that covered a block
+// would wipe that block's pixels while the field still holds it. A finished game's last
+// figure is part of its field, so there it is no fault.
+std::optional<std::string> CoveredBlock(const GameState& position) {
+  std::optional<std::string> covered;
+  ForEachBlock(position.CurCells, [&](int i, int j) {
+    const int row = position.PosY + i - 1;
+    const int col = position.PosX + j - 1;
+    if (!covered && position.Field.Occupied(row, col)) {
+      covered = "row " + std::to_string(row) + ", column " + std::to_string(col);
+    }
+  });
+  return covered;
+}
+
 // The first thing in a position that the game cannot play from: a value outside its tables,
-// a block outside its field, a score that would overflow. The falling figure's cells are
+// a block outside its field, a running game's figure on a resting block, a score that would
+// overflow. The falling figure's cells are
 // known to be the table's by the time its place is judged, so it has at least one block.
 std::optional<std::string> FaultIn(const GameState& position) {
   for (int row = FieldTopRow; row <= FieldBottomRow; ++row) {
@@ -137,6 +164,13 @@ std::optional<std::string> FaultIn(const GameState& position) {
     return "PosY " + std::to_string(position.PosY) + " puts a block outside rows " +
            Range(FieldTopRow, FieldBottomRow) + "; this figure takes PosY " +
            Range(lowestY, highestY);
+  }
+  if (!ReachesSpawnRow(position.Field)) {
+    if (const std::optional<std::string> covered = CoveredBlock(position)) {
+      return "CurCells at PosX " + std::to_string(position.PosX) + ", PosY " +
+             std::to_string(position.PosY) + " cover the resting block at " + *covered +
+             "; in a running game the falling figure lies on empty cells only";
+    }
   }
   if (std::optional<std::string> fault =
           FigureFault("Next", position.NextShape, position.NextRotation, position.NextCells,
@@ -217,7 +251,11 @@ void Game::ClearFullLines() {
     EraseCellRows(1, lines, well);
   }
 
-  state_.Score += lines * PointsPerRow;
+  // A game started high enough could otherwise count past the top of the score's type.
+  const std::int32_t points = lines * PointsPerRow;
+  state_.Score = state_.Score > std::numeric_limits<std::int32_t>::max() - points
+                     ? std::numeric_limits<std::int32_t>::max()
+                     : state_.Score + points;
   if (const std::optional<std::uint8_t> level = SpeedLevelFor(state_.Score)) {
     SetSpeed(*level);
   }
@@ -225,12 +263,7 @@ void Game::ClearFullLines() {
 }
 
 bool Game::IsGameOver() const {
-  for (int col = 1; col <= FieldColumns; ++col) {
-    if (state_.Field.Occupied(SpawnRow, col)) {
-      return true;
-    }
-  }
-  return false;
+  return ReachesSpawnRow(state_.Field);
 }
 
 void Game::SetSpeed(std::uint8_t level) {

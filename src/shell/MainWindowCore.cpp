@@ -37,6 +37,10 @@ void MainWindowCore::NewGame() {
 
 std::optional<std::string> MainWindowCore::StartFrom(const GameState& position) {
   const Handling handling(*this);
+  if (BoxOpen()) {
+    // The box's answer is still to come, and would act on a game it never asked about.
+    return std::string("a box is open; a position is taken only once it has closed");
+  }
   std::optional<std::string> fault = game_.StartFrom(position);
   if (!fault) {
     ShowPaintedChanges();

@@ -41,7 +41,7 @@ class MainWindowCore final {
 
   void NewGame();
   // Starts the game from a given position instead (see Game::StartFrom), or refuses it
-  // with what is wrong, and then shows nothing.
+  // with what is wrong, and then shows nothing. Refused while a box is open.
   [[nodiscard]] std::optional<std::string> StartFrom(const GameState& position);
 
   void Timer1Timer();

@@ -455,6 +455,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FarBelowTheFloor",
                     [](GameState& p) { p.PosY = std::numeric_limits<int>::max(); },
                     "PosY 2147483647", "PosY (-3..19)"},
+        // The figure's blocks lie in box rows 1..2, columns 1..3 at PosX 3, PosY 8; a block
+        // under all six cells is under one of its four.
+        RefusedCase{"FigureOnRestingBlocks",
+                    [](GameState& p) {
+                      for (int col = 3; col <= 5; ++col) {
+                        p.Field.At(8, col) = p.Field.At(9, col) = FigureColors[1];
+                      }
+                    },
+                    "CurCells at PosX 3, PosY 8 cover the resting block at row",
+                    "empty cells only"},
         RefusedCase{"NegativeScore", [](GameState& p) { p.Score = -10; }, "Score -10",
                     "(0..2147483447)"},
         RefusedCase{"ScoreWithoutRoomForALanding", [](GameState& p) { p.Score = 2147483448; },
@@ -472,6 +482,25 @@ TEST_F(StartScoreTest, TheHighestTakenStillCountsAWellOfFullRows) {
   game_.ClearFullLines();
 
   EXPECT_EQ(game_.State().Score, std::numeric_limits<std::int32_t>::max());
+}
+
+// Once at the top, further rows leave the score there rather than wrapping it below zero.
+TEST_F(StartScoreTest, StaysAtTheTopOfItsTypeAfterThat) {
+  GameState position = With(MakeField(AllRowsFull()));
+  position.Score = 2147483447;
+  StartFrom(position);
+  game_.ClearFullLines();
+  // A full bottom row, as a few more landings would build it: no position can start a game
+  // this high.
+  auto& field = const_cast<FieldMatrix&>(game_.State().Field);
+  for (int col = 1; col <= FieldColumns; ++col) {
+    field.At(FieldBottomRow, col) = FigureColors[0];
+  }
+
+  game_.ClearFullLines();
+
+  EXPECT_EQ(game_.State().Score, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(display_.Label(LabelId::Label1), ScoreText(std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

@@ -742,6 +742,32 @@ TEST_F(MainWindowCoreTest, ARefusedPositionChangesAndShowsNothing) {
   ExpectUnchangedSince(before);
 }
 
+// A position handed over under a box would start a game the box's answer then overrides:
+// under the New question, No would stop the timer the position had started.
+TEST_F(MainWindowCoreTest, APositionIsRefusedWhileABoxIsOpen) {
+  GameState position = State();
+  position.PosX = 7;
+  for (const Command command : {Command::New, Command::About}) {
+    SCOPED_TRACE(command == Command::New ? "the New question" : "the about box");
+    core_.MenuCommand(command);
+    ASSERT_TRUE(core_.BoxOpen());
+    const Snapshot before = Take();
+
+    const std::optional<std::string> fault = core_.StartFrom(position);
+
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find("a box is open"), std::string::npos) << *fault;
+    ExpectUnchangedSince(before);
+    if (command == Command::New) {
+      core_.MessageClosed(MessageResult::No);
+    } else {
+      core_.AboutBoxClosed({0, 0});
+    }
+    EXPECT_TRUE(TimerEnabled()) << "the game runs on as before the box";
+  }
+  EXPECT_EQ(core_.StartFrom(position), std::nullopt) << "taken once the boxes have closed";
+}
+
 // ---- Boxes that stay open until the front end says they closed ----
 
 const char* CommandName(Command command) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -174,14 +175,18 @@ class PlayReferee {
     Played({KeyName(key), before, landing});
   }
 
-  void New(MessageResult answer) {
+  // How a menu command reaches the window: through its own handler, or through MenuCommand
+  // as a front end hands over a menu item or shortcut.
+  enum class Route { Handler, Menu };
+
+  void New(MessageResult answer, Route route = Route::Handler) {
     const Run from = run_;
     const GameState before = State();
     const std::string notice = frontEnd_.Label(LabelId::Label3);
     if (from == Run::Running) {
       ++stops_;
     }
-    core_.mnuNewClick();
+    Send(route, Command::New, [this] { core_.mnuNewClick(); });
     if (CheckOpenBox(OpenBox::Question) && frontEnd_.Label(LabelId::Label3) != notice) {
       Fail("the pause notice changed before the answer");
     }
@@ -203,7 +208,7 @@ class PlayReferee {
   // About, with up to `ticks` ticks coming while the box is open, then the box dragged to
   // closeAt, if given, before it closes. A game that ends under the box shows "Game Over!"
   // over it, which is closed first.
-  void About(int ticks, std::optional<Point> closeAt) {
+  void About(int ticks, std::optional<Point> closeAt, Route route = Route::Handler) {
     const Box window = frontEnd_.mainWindowFrame;
     const Size box = frontEnd_.aboutBoxFrameSize;
     // Centred on the main window the first time, halves truncated toward zero, never
@@ -214,7 +219,7 @@ class PlayReferee {
     const GameState before = State();
     const bool ticking = run_ == Run::Running && ticks > 0;
     const std::size_t showings = frontEnd_.aboutBoxPlaces.size();
-    core_.mnuAboutClick();
+    Send(route, Command::About, [this] { core_.mnuAboutClick(); });
     aboutBoxOpen_ = true;
     if (frontEnd_.aboutBoxPlaces.size() != showings + 1) {
       Fail("About did not show the box once");
@@ -242,11 +247,35 @@ class PlayReferee {
     frontEnd_.mainWindowFrame.top = place.y;
   }
 
-  void Exit() {
+  void Exit(Route route = Route::Handler) {
     const GameState before = State();
-    core_.mnuExitClick();
+    Send(route, Command::Exit, [this] { core_.mnuExitClick(); });
     ++closes_;
     CheckUnchanged(before, "Exit");
+    Check();
+  }
+
+  // A position handed to the window, between events: taken where the game can play from
+  // it, and then shown whole; refused, with nothing changed, where it cannot. What makes a
+  // position playable is the rules tests' to judge; here every position taken must be
+  // played on rightly.
+  void StartFrom(const GameState& position) {
+    const GameState before = State();
+    const int shown = frontEnd_.paintsShown;
+    if (const std::optional<std::string> fault = core_.StartFrom(position)) {
+      CheckUnchanged(before, "a refused position");
+      if (frontEnd_.paintsShown != shown) {
+        Fail("a refused position showed something");
+      }
+    } else {
+      CheckUnchanged(position, "taking a position");
+      run_ = GameOf().IsGameOver() ? Run::Finished : Run::Running;
+      score_ = position.Score;
+      // Whether the countdown restarts depends on the level and run state before; the
+      // timer's own tests judge that.
+      starts_ = frontEnd_.timerStarts;
+      stops_ = frontEnd_.timerStops;
+    }
     Check();
   }
 
@@ -291,6 +320,15 @@ class PlayReferee {
     return "?";
   }
 
+  template <typename Handler>
+  void Send(Route route, Command command, const Handler& handler) {
+    if (route == Route::Menu) {
+      core_.MenuCommand(command);
+    } else {
+      handler();
+    }
+  }
+
   static std::string Text(Point p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
   }
@@ -333,9 +371,13 @@ class PlayReferee {
     ++tally_.landings;
     tally_.rowsCleared += landing->fullRows;
     tally_.multiRowLandings += landing->fullRows > 1 ? 1 : 0;
+    // The score stops at the top of its type.
+    const int score = score_ > std::numeric_limits<int>::max() - 10 * landing->fullRows
+                          ? std::numeric_limits<int>::max()
+                          : score_ + 10 * landing->fullRows;
     // A new level sets a new interval, which restarts the running countdown.
-    starts_ += LevelFor(score_ + 10 * landing->fullRows) != LevelFor(score_) ? 1 : 0;
-    score_ += 10 * landing->fullRows;
+    starts_ += LevelFor(score) != LevelFor(score_) ? 1 : 0;
+    score_ = score;
     tally_.bestScore = std::max(tally_.bestScore, score_);
     if (!(state.Field == landing->field)) {
       Fail("the landing left\n" + FieldPicture(state.Field) + "instead of\n" +
