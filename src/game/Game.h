@@ -74,8 +74,9 @@ class Game {
   // A position the game cannot play from is refused and changes nothing: not the state,
   // the surfaces, the labels nor the timer. That is a cell neither empty nor a figure
   // colour; a shape, orientation or colour outside the tables; figure cells other than the
-  // table's for their shape and orientation; a falling figure reaching outside the field,
-  // or lying on a resting block in a game that is still running; or a score below 0 or too
+  // table's for their shape and orientation; a falling figure reaching outside the field;
+  // in a game still running, a block resting above the well or the falling figure lying on
+  // a resting block; or a score below 0 or too
   // near the top of its type for a landing to add to. Returns what is wrong, naming the
   // member and its allowed range, or nothing once the position is taken. A finished game's
   // last figure lies in its field, so blocks under it are taken there; full rows are taken

@@ -166,6 +166,18 @@ std::optional<std::string> FaultIn(const GameState& position) {
            Range(lowestY, highestY);
   }
   if (!ReachesSpawnRow(position.Field)) {
+    // Play never leaves one there: a figure resting that high reaches the spawn row. The
+    // hidden rows never come down and are never shown, so a block there would stay unseen
+    // in the way of every new figure.
+    for (int row = FieldTopRow; row < SpawnRow; ++row) {
+      for (int col = 1; col <= FieldColumns; ++col) {
+        if (position.Field.Occupied(row, col)) {
+          return "Field row " + std::to_string(row) + ", column " + std::to_string(col) +
+                 " holds a block above the well in a running game; rows " +
+                 Range(FieldTopRow, SpawnRow) + " hold blocks only once the game is over";
+        }
+      }
+    }
     if (const std::optional<std::string> covered = CoveredBlock(position)) {
       return "CurCells at PosX " + std::to_string(position.PosX) + ", PosY " +
              std::to_string(position.PosY) + " cover the resting block at " + *covered +
