@@ -108,8 +108,8 @@ GameState Spoilt(GameState position, int kind, InputBytes& bytes) {
       break;
     case 10: {
       // Scores by the levels' thresholds, and by the top of the range taken.
-      constexpr std::array<std::int32_t, 8> Scores{0, 290, 300, 2990, 10000, -10, 2147483447,
-                                                    2147483448};
+      constexpr std::array<std::int32_t, 8> Scores{0,     290, 300,        2990,
+                                                   10000, -10, 2147483447, 2147483448};
       position.Score = Scores.at(static_cast<std::size_t>(next()) % Scores.size());
       break;
     }
