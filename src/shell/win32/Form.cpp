@@ -136,11 +136,10 @@ void Form::LayOutWindow(Box frame, int zoom) {
 }
 
 void Form::ShowPaintedOn(Box image1, Box image2) {
-  for (std::size_t i = 0; i < table_.size(); ++i) {
-    const Box painted = table_[i].image == ImageId::Image1 ? image1 : image2;
-    if (table_[i].kind == ElementKind::Canvas && !painted.Empty()) {
+  for (const auto& [element, painted] : PaintedCanvases(image1, image2)) {
+    if (!painted.Empty()) {
       // Only what was painted is shown again, straight from the surface, when Windows asks.
-      const Box area = PlaceInside(placed_[i].box, Zoomed(painted, zoom_));
+      const Box area = PlaceInside(placed_[element].box, Zoomed(painted, zoom_));
       const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
       InvalidateRect(handle_, &rect, FALSE);
     }

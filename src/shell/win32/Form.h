@@ -45,7 +45,7 @@ class Form {
   // controls in their placed fonts: on the first show and on every change of screen alike.
   void LayOutWindow(Box frame, int zoom);
   // Shows again what was painted inside image1 and image2, in the surfaces' own pixels, on
-  // the canvases that show them.
+  // the main window's canvases: for a form of MainWindowElements.
   void ShowPaintedOn(Box image1, Box image2);
   // Lays the window out for a screen of dpi at the outer place Windows suggests.
   virtual void LayOut(int dpi, const RECT& suggested) = 0;

@@ -65,8 +65,10 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
       VirtualKeyDown(core_, wParam);
       return 0;
     case WM_COMMAND:
-      // Only the menu and its shortcuts send commands here.
-      core_.MenuCommand(CommandOf(LOWORD(wParam)));
+      // The menu and its shortcuts send commands here; the labels send none.
+      if (const std::optional<Command> command = CommandOf(LOWORD(wParam))) {
+        core_.MenuCommand(*command);
+      }
       return 0;
     case WM_CLOSE:
       // The close box, the system menu and Alt+F4 do what Exit does.
