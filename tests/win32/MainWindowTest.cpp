@@ -207,6 +207,16 @@ TEST(ScreenTest, HasTheDensityAsked) {
   EXPECT_EQ(ScreenDpi(), asked != nullptr ? std::atoi(asked) : DesignedDpi);
 }
 
+// Windows tells no density for a window that is gone, and the screen's stands in for it.
+TEST(ScreenTest, AWindowGoneIsOnTheScreensDensity) {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                      nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  DestroyWindow(window);
+  EXPECT_EQ(WindowDpi(window), ScreenDpi());
+}
+
+
 // The main window is created at the size it is shown at, on every screen: whoever looks at
 // the windows from the start never catches a frame of another size.
 Size createdMainWindow;

@@ -27,8 +27,11 @@ LRESULT CALLBACK EnterClicks(HWND button, UINT message, WPARAM wParam, LPARAM lP
 
 void TForm2::Show(HWND owner, Point place, int zoom, std::function<void(Point)> closed) {
   closed_ = std::move(closed);
-  Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner, AboutBoxElements);
-  FormShow(place, zoom, WindowDpi(owner));
+  if (!Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner,
+              AboutBoxElements) ||
+      !FormShow(place, zoom, WindowDpi(owner))) {
+    return;
+  }
   // No other key moves the focus, which stays on ОК, the only element that takes it, and
   // Escape does nothing.
   SetWindowSubclass(GetDlgItem(handle_, Button1Id), EnterClicks, 0, 0);
@@ -59,9 +62,9 @@ std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
   }
 }
 
-void TForm2::FormShow(Point place, int zoom, int dpi) {
+bool TForm2::FormShow(Point place, int zoom, int dpi) {
   const Size frame = FrameSize(zoom, dpi);
-  LayOutWindow({place.x, place.y, frame.width, frame.height}, zoom);
+  return LayOutWindow({place.x, place.y, frame.width, frame.height}, zoom);
 }
 
 void TForm2::Button1Click() {

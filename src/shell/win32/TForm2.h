@@ -20,6 +20,9 @@ class TForm2 final : private Form {
                      SystemFrame(Style, ExtendedStyle, false, dpi));
   }
 
+  // failed hears what the box could not make.
+  explicit TForm2(std::function<void(Failure)> failed) : Form(std::move(failed)) {}
+
   // Shows the box at zoom on owner's screen with its outer top-left corner at place, and
   // returns. The owner takes no input until the box is closed; closed then hears, from the
   // event loop, where that corner was.
@@ -28,7 +31,7 @@ class TForm2 final : private Form {
  private:
   void LayOut(int dpi, const RECT& suggested) override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void FormShow(Point place, int zoom, int dpi);
+  bool FormShow(Point place, int zoom, int dpi);
   void Button1Click();
 
   std::function<void(Point)> closed_;
