@@ -58,9 +58,16 @@ class TForm1 final : private Form, private FrontEnd {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                    MessageButtons buttons) override;
   Box MainWindowFrame() const override { return FrameOf(handle_); }
-  Size AboutBoxFrameSize() const override { return TForm2::FrameSize(zoom_, WindowDpi(handle_)); }
+  // As the box opens around the middle of the main window.
+  Size AboutBoxFrameSize() const override {
+    const Box window = FrameOf(handle_);
+    const Box box = TForm2::OnScreen(WindowDpi(handle_), {window.left + window.width / 2,
+                                                          window.top + window.height / 2})
+                        .frame;
+    return {box.width, box.height};
+  }
   void ShowAboutBox(Point place) override {
-    form2_.Show(handle_, place, zoom_, [this](Point closedAt) { core_.AboutBoxClosed(closedAt); });
+    form2_.Show(handle_, place, [this](Point closedAt) { core_.AboutBoxClosed(closedAt); });
   }
   void CloseMainWindow() override { DestroyWindow(handle_); }
   void ShowPainted(Box image1, Box image2) override { ShowPaintedOn(image1, image2); }
