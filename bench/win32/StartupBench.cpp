@@ -29,7 +29,9 @@ double ProcessorSeconds() {
 }  // namespace
 
 int main() {
-  brusko::TForm1::RegisterWindowClass();
+  if (const std::optional<brusko::Failure> failure = brusko::TForm1::RegisterWindowClass()) {
+    return brusko::Report(*failure);
+  }
   brusko::SeededRandom random(1);
   brusko::TForm1 form1(random);
   form1.Show(SW_SHOWNORMAL);

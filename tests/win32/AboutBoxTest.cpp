@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "WindowDriver.h"
 #include "shell/Design.h"
@@ -213,6 +214,82 @@ TEST_F(AboutBoxTest, CentredOnTheMainWindowFirstThenWhereItLastClosed) {
                SendMessageW(box, WM_CLOSE, 0, 0);  // the close box
                return true;
              }});
+}
+
+// A screen of a smaller and a larger monitor: wherever the box is asked for, it opens whole
+// on the monitor its corner is on, at the zoom of that monitor's density and fitted to it.
+class TwoMonitorsAboutBoxTest : public AboutBoxTest {
+ protected:
+  void SetUp() override {
+    AboutBoxTest::SetUp();
+    const std::vector<Box> areas = WorkAreas();
+    if (areas.size() < 2) {
+      GTEST_SKIP() << "one monitor";
+    }
+    const bool firstSmaller = areas[0].width * areas[0].height < areas[1].width * areas[1].height;
+    smaller_ = areas[firstSmaller ? 0 : 1];
+    larger_ = areas[firstSmaller ? 1 : 0];
+  }
+  // The box where it would stand with its outer size at zoom on a screen of dpi, moved the
+  // least from (right, bottom) into area.
+  static Box InCorner(Box area, int zoom, int dpi) {
+    const Size frame = TForm2::FrameSize(zoom, dpi);
+    return {area.Right() - frame.width, area.Bottom() - frame.height, frame.width, frame.height};
+  }
+
+  Box smaller_;
+  Box larger_;
+};
+
+// With the main window three times as dense on the larger monitor, the box that last closed
+// by the smaller monitor's corner opens there again, whole and at that monitor's density,
+// however large the main window is.
+TEST_F(TwoMonitorsAboutBoxTest, OpensWholeOnASmallerMonitorOfAnotherDensity) {
+  // By the larger monitor's far corner, beyond the smaller one.
+  RECT suggested{larger_.Right() - 100, larger_.Bottom() - 100, larger_.Right() - 50,
+                 larger_.Bottom() - 50};
+  ASSERT_TRUE(suggested.left >= smaller_.Right() || suggested.top >= smaller_.Bottom());
+  SendMessageW(window_, WmDpiChanged, MAKEWPARAM(288, 288), reinterpret_cast<LPARAM>(&suggested));
+  ASSERT_EQ(PlaceOf(GetDlgItem(window_, ControlId(LabelId::Label2))),
+            Zoomed(MainWindowPlaces.Label2, 3));
+  WhileModal([&] { About(); }, {[&](HWND box) {
+               SetWindowPos(box, nullptr, smaller_.Right() - 40, smaller_.Bottom() - 40, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER);
+               SendMessageW(box, WM_CLOSE, 0, 0);
+               return true;
+             }});
+  WhileModal([&] { About(); }, {[&](HWND box) {
+               EXPECT_EQ(FrameOf(box), InCorner(smaller_, ScreenZoom(), ScreenDpi()));
+               SendMessageW(box, WM_CLOSE, 0, 0);
+               return true;
+             }});
+}
+
+// Moved to either monitor at three times the density, by its bottom-right corner: at zoom 3
+// where that fits, lower where it does not, and moved into view there.
+TEST_F(TwoMonitorsAboutBoxTest, MovedToADenserMonitorFitsItAndStaysInView) {
+  const struct {
+    Box area;
+    int zoom;
+  } Moves[] = {{larger_, 3}, {smaller_, 2}};
+  const int dpi = 288;
+  for (const auto& move : Moves) {
+    SCOPED_TRACE(move.zoom);
+    ASSERT_EQ(FittingZoom(ZoomForDpi(dpi), {move.area.width, move.area.height},
+                          [dpi](int z) { return TForm2::FrameSize(z, dpi); }),
+              move.zoom);
+    WhileModal([&] { About(); }, {[&](HWND box) {
+                 RECT suggested{move.area.Right() - 60, move.area.Bottom() - 60, move.area.Right(),
+                                move.area.Bottom()};
+                 SendMessageW(box, WmDpiChanged, MAKEWPARAM(dpi, dpi),
+                              reinterpret_cast<LPARAM>(&suggested));
+                 EXPECT_EQ(FrameOf(box), InCorner(move.area, move.zoom, dpi));
+                 EXPECT_EQ(PlaceOf(GetDlgItem(box, Button1Id)),
+                           Zoomed(BoxInWindow(AboutBoxElements, Element("Button1")), move.zoom));
+                 SendMessageW(box, WM_CLOSE, 0, 0);
+                 return true;
+               }});
+  }
 }
 
 // Timer1's ticks still reach the main window: a running game goes on under the box, and the

@@ -6,7 +6,6 @@
 // Only after windows.h, on which it builds.
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -207,6 +206,15 @@ TEST(ScreenTest, HasTheDensityAsked) {
   EXPECT_EQ(ScreenDpi(), asked != nullptr ? std::atoi(asked) : DesignedDpi);
 }
 
+// Windows tells no density for a window that is gone, and the screen's stands in for it.
+TEST(ScreenTest, AWindowGoneIsOnTheScreensDensity) {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                      nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  DestroyWindow(window);
+  EXPECT_EQ(WindowDpi(window), ScreenDpi());
+}
+
 // The main window is created at the size it is shown at, on every screen: whoever looks at
 // the windows from the start never catches a frame of another size.
 Size createdMainWindow;
@@ -359,25 +367,12 @@ TEST_F(MainWindowTest, LaidOutAgainForAScreenOfAnotherDensity) {
 // fits only there: it is fitted to the work area of the monitor it goes to. Only where there
 // are two monitors (two-monitors makes them).
 TEST(TwoMonitorsTest, FittedToTheWorkAreaOfTheMonitorItGoesTo) {
-  std::vector<MONITORINFO> monitors;
-  EnumDisplayMonitors(
-      nullptr, nullptr,
-      [](HMONITOR monitor, HDC, RECT*, LPARAM found) -> BOOL {
-        MONITORINFO info{};
-        info.cbSize = sizeof(info);
-        GetMonitorInfoW(monitor, &info);
-        reinterpret_cast<std::vector<MONITORINFO>*>(found)->push_back(info);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&monitors));
-  if (monitors.size() < 2) {
+  const std::vector<Box> areas = WorkAreas();
+  if (areas.size() < 2) {
     GTEST_SKIP() << "one monitor";
   }
-  std::sort(monitors.begin(), monitors.end(), [](const MONITORINFO& a, const MONITORINFO& b) {
-    return (a.dwFlags & MONITORINFOF_PRIMARY) > (b.dwFlags & MONITORINFOF_PRIMARY);
-  });
-  const Box main = BoxOf(monitors[0].rcWork);
-  const Box second = BoxOf(monitors[1].rcWork);
+  const Box main = areas[0];
+  const Box second = areas[1];
   SeededRandom random(Seed);
   const TForm1 form1(random);
   const HWND window = MainWindow();

@@ -1,10 +1,14 @@
-// A window class or window the program cannot make ends it with a box that names what
-// failed and with a non-zero exit code: made to fail in a child run of these tests, which
-// this run watches as a user would.
+// What the program cannot make ends it with a box that names what failed and with Windows'
+// error code as its exit code: made to fail in a child run of these tests, which runs the
+// program as its entry does and which this run watches as a user would. The about box fails
+// from inside a call from the core, with a tick of Timer1 waiting: the box must wait for
+// the event loop, where that tick cannot re-enter the core.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,27 +21,52 @@
 namespace brusko::testing {
 namespace {
 
-// Run only as the child of StartFailureTest. The tests' own start has registered the
-// window classes already, so registering them again fails.
+// Run only as the children of StartFailureTest, each ending the process as the program's
+// entry returns.
+
+// The tests' own start has registered the window classes already, so registering them
+// again fails.
 TEST(DISABLED_StartFailureChild, RegistersTheClassesAgain) {
-  TForm1::RegisterWindowClass();
+  const std::optional<Failure> failure = TForm1::RegisterWindowClass();
+  ASSERT_TRUE(failure);
+  ExitProcess(static_cast<UINT>(Report(*failure)));
 }
 
-LRESULT CALLBACK RefuseTheMainWindow(int code, WPARAM wParam, LPARAM lParam) {
+const wchar_t* refusedClass = nullptr;
+
+LRESULT CALLBACK RefuseTheClass(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND) {
     const CREATESTRUCTW& created = *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
     if (!IS_INTRESOURCE(created.lpszClass) &&
-        std::wstring_view(created.lpszClass) == MainWindowClass) {
+        std::wstring_view(created.lpszClass) == refusedClass) {
       return 1;
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-TEST(DISABLED_StartFailureChild, CannotCreateTheMainWindow) {
-  SetWindowsHookExW(WH_CBT, RefuseTheMainWindow, nullptr, GetCurrentThreadId());
+void RunRefusing(const wchar_t* windowClass, const std::function<void()>& asShown = {}) {
+  refusedClass = windowClass;
+  SetWindowsHookExW(WH_CBT, RefuseTheClass, nullptr, GetCurrentThreadId());
   SeededRandom random(1);
-  const TForm1 form1(random);
+  TForm1 form1(random);
+  form1.Show(SW_SHOWNORMAL);
+  if (asShown) {
+    asShown();
+  }
+  ExitProcess(static_cast<UINT>(form1.Run()));
+}
+
+TEST(DISABLED_StartFailureChild, CannotCreateTheMainWindow) {
+  RunRefusing(MainWindowClass);
+}
+
+TEST(DISABLED_StartFailureChild, CannotCreateTheAboutBox) {
+  RunRefusing(AboutBoxClass, [] {
+    const HWND window = MainWindow();
+    PostMessageW(window, WM_COMMAND, CommandId(Command::About), 0);
+    PostMessageW(window, WM_TIMER, Timer1Id, 0);
+  });
 }
 
 // A visible message box of process.
@@ -63,8 +92,17 @@ HWND MessageBoxOf(DWORD process) {
 struct FailureCase {
   const char* name;
   const char* child;      // the child test that fails
-  const wchar_t* reason;  // in the box's text besides what failed, or nothing
+  const wchar_t* named;   // in the box's text: the class of what failed
+  const wchar_t* reason;  // in the box's text besides, or nothing
 };
+
+// The error code the box gives, which the program ends with, or 1 where it is 0.
+DWORD CodeIn(const std::wstring& text) {
+  const std::wstring label = Wide("Код ошибки: ");
+  const std::size_t at = text.find(label);
+  const DWORD error = at == std::wstring::npos ? 0 : std::stoul(text.substr(at + label.size()));
+  return error != 0 ? error : 1;
+}
 
 class StartFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
@@ -89,11 +127,13 @@ TEST_P(StartFailureTest, EndsWithABoxNamingWhatFailed) {
       },
       20000);
   EXPECT_NE(box, nullptr) << "no box";
+  DWORD code = 0;
   if (box != nullptr) {
     EXPECT_EQ(TextOf(box), Wide(texts::Caption));
     const std::wstring text = MessageText(box);
-    EXPECT_NE(text.find(MainWindowClass), std::wstring::npos);
-    EXPECT_NE(text.find(c.reason), std::wstring::npos);
+    EXPECT_NE(text.find(c.named), std::wstring::npos) << text;
+    EXPECT_NE(text.find(c.reason), std::wstring::npos) << text;
+    code = CodeIn(text);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   }
   if (WaitForSingleObject(child.hProcess, 10000) != WAIT_OBJECT_0) {
@@ -103,17 +143,19 @@ TEST_P(StartFailureTest, EndsWithABoxNamingWhatFailed) {
   DWORD exitCode = 0;
   GetExitCodeProcess(child.hProcess, &exitCode);
   EXPECT_NE(exitCode, 0u);
+  EXPECT_EQ(exitCode, code) << "not the code the box gave";
   CloseHandle(child.hThread);
   CloseHandle(child.hProcess);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, StartFailureTest,
-                         ::testing::Values(
-                             // ERROR_CLASS_ALREADY_EXISTS
-                             FailureCase{"RegisteringAClass", "RegistersTheClassesAgain", L"1410"},
-                             FailureCase{"CreatingTheMainWindow", "CannotCreateTheMainWindow",
-                                         L""}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StartFailureTest,
+    ::testing::Values(
+        // ERROR_CLASS_ALREADY_EXISTS
+        FailureCase{"RegisteringAClass", "RegistersTheClassesAgain", MainWindowClass, L"1410"},
+        FailureCase{"CreatingTheMainWindow", "CannotCreateTheMainWindow", MainWindowClass, L""},
+        FailureCase{"CreatingTheAboutBox", "CannotCreateTheAboutBox", AboutBoxClass, L""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace brusko::testing

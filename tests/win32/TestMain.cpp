@@ -4,7 +4,9 @@
 #include "shell/win32/TForm1.h"
 
 int main(int argc, char** argv) {
-  brusko::TForm1::RegisterWindowClass();
+  if (const std::optional<brusko::Failure> failure = brusko::TForm1::RegisterWindowClass()) {
+    return brusko::Report(*failure);
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

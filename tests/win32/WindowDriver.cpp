@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,28 @@ void WhileModal(const std::function<void()>& open, std::vector<ModalStep> steps,
   runningScript = nullptr;
   EXPECT_EQ(script.next, script.steps.size()) << "the box closed before its last step";
   EXPECT_FALSE(script.closedByForce) << "the box was still open long after a step";
+}
+
+std::vector<Box> WorkAreas() {
+  std::vector<MONITORINFO> monitors;
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, RECT*, LPARAM found) -> BOOL {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        GetMonitorInfoW(monitor, &info);
+        reinterpret_cast<std::vector<MONITORINFO>*>(found)->push_back(info);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&monitors));
+  std::stable_partition(monitors.begin(), monitors.end(), [](const MONITORINFO& monitor) {
+    return (monitor.dwFlags & MONITORINFOF_PRIMARY) != 0;
+  });
+  std::vector<Box> areas;
+  for (const MONITORINFO& monitor : monitors) {
+    areas.push_back(BoxOf(monitor.rcWork));
+  }
+  return areas;
 }
 
 HWND MainWindow() {

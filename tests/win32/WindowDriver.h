@@ -38,6 +38,9 @@ HWND OpenBox();
 int ScreenDpi();
 int ScreenZoom();
 
+// The work areas of the screen's monitors, the main monitor's first.
+std::vector<Box> WorkAreas();
+
 // The main window, found by its class and its title.
 HWND MainWindow();
 

@@ -26,11 +26,15 @@ std::wstring Wide(std::string_view utf8) {
 
 int WindowDpi(HWND window) {
   const auto forWindow = User32<UINT WINAPI(HWND)>("GetDpiForWindow");
+  // Nothing for a window that is no longer one.
+  const UINT dpi = forWindow != nullptr && window != nullptr ? forWindow(window) : 0;
+  if (dpi != 0) {
+    return static_cast<int>(dpi);
+  }
   const HDC screen = GetDC(nullptr);
-  const int dpi = forWindow != nullptr && window != nullptr ? static_cast<int>(forWindow(window))
-                                                            : GetDeviceCaps(screen, LOGPIXELSY);
+  const int system = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  return dpi;
+  return system;
 }
 
 FrameSizes SystemFrame(DWORD style, DWORD extendedStyle, bool withMenu, int dpi) {

@@ -27,7 +27,8 @@ inline Box BoxOf(const RECT& rect) {
 // The design's UTF-8 texts as the UTF-16 that the wide Windows functions take.
 std::wstring Wide(std::string_view utf8);
 
-// The density of the screen window is on; without a window, the system's.
+// The density of the screen window is on; the system's without a window, or where Windows
+// cannot tell for this one.
 int WindowDpi(HWND window);
 // The message a window gets when it moves to a screen of another density: newer than the
 // Windows the headers are set for, like the functions that are looked up at run time.

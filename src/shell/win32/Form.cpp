@@ -1,5 +1,6 @@
 // Registers and creates the forms' windows and their controls, routes their messages, places
-// their elements and paints what is not a control with GDI, the canvases as whole blocks.
+// their elements and paints what is not a control with GDI, the canvases as whole blocks;
+// and says what it could not make.
 #include "shell/win32/Form.h"
 
 #include "game/Texts.h"
@@ -11,23 +12,16 @@
 
 namespace brusko {
 
-namespace {
-
-// What the program cannot make leaves it nothing to show: it says what, with Windows' error
-// code, and ends with that code, or 1 where Windows gives none.
-template <typename Handle>
-Handle Made(Handle made, std::string_view what, std::wstring_view name) {
-  if (!made) {
-    const DWORD error = GetLastError();
-    const std::wstring text =
-        Wide(what) + std::wstring(name) + Wide(".\nКод ошибки: ") + std::to_wstring(error);
-    MessageBoxW(nullptr, text.c_str(), Wide(texts::Caption).c_str(), MB_ICONERROR | MB_OK);
-    ExitProcess(error != 0 ? error : 1);
-  }
-  return made;
+Failure FailureOf(std::string_view what, std::wstring_view name) {
+  const DWORD error = GetLastError();
+  return {Wide(what) + std::wstring(name) + Wide(".\nКод ошибки: ") + std::to_wstring(error),
+          error};
 }
 
-}  // namespace
+int Report(const Failure& failure) {
+  MessageBoxW(nullptr, failure.text.c_str(), Wide(texts::Caption).c_str(), MB_ICONERROR | MB_OK);
+  return failure.Code();
+}
 
 void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
                  std::vector<Surface::Pixel>& scratch) {
@@ -43,44 +37,65 @@ void ShowSurface(HDC dc, Box area, Box place, int zoom, const Surface& surface,
   });
 }
 
-void Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
+std::optional<Failure> Form::RegisterFormClass(const wchar_t* name, bool withIcon) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
   // Windows takes the small icon from the same resource.
-  windowClass.hIcon =
-      withIcon ? static_cast<HICON>(LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON, 0, 0,
-                                               LR_DEFAULTSIZE | LR_SHARED))
-               : nullptr;
+  if (withIcon) {
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(windowClass.hInstance, L"BRUSKO", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    if (windowClass.hIcon == nullptr) {
+      return FailureOf("Не удалось загрузить значок окна ", name);
+    }
+  }
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  if (windowClass.hCursor == nullptr) {
+    return FailureOf("Не удалось загрузить указатель окна ", name);
+  }
   windowClass.lpszClassName = name;
   // And no background brush: Paint covers everything, and erasing first would make the
   // well flicker.
-  Made(RegisterClassExW(&windowClass), "Не удалось зарегистрировать класс окна ", name);
+  if (RegisterClassExW(&windowClass) == 0) {
+    return FailureOf("Не удалось зарегистрировать класс окна ", name);
+  }
+  return std::nullopt;
 }
 
-void Form::Create(const wchar_t* windowClass, std::string_view title, DWORD style,
+bool Form::Create(const wchar_t* windowClass, std::string_view title, DWORD style,
                   DWORD extendedStyle, Box frame, HWND owner,
                   std::span<const ElementDesign> elements, HMENU menu) {
   table_ = elements;
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  handle_ =
-      Made(CreateWindowExW(extendedStyle, windowClass, Wide(title).c_str(), style, frame.left,
-                           frame.top, frame.width, frame.height, owner, menu, instance, nullptr),
-           "Не удалось создать окно ", windowClass);
+  handle_ = CreateWindowExW(extendedStyle, windowClass, Wide(title).c_str(), style, frame.left,
+                            frame.top, frame.width, frame.height, owner, menu, instance, nullptr);
+  if (!Made(handle_ != nullptr, "Не удалось создать окно ", windowClass)) {
+    return false;
+  }
   // Nothing of what the window gets while it is created, hidden, needs the form.
   SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const ElementDesign& element = elements[i];
     if (const std::optional<ControlClass> control = ControlOf(element)) {
-      Made(CreateWindowExW(0, control->windowClass, Wide(element.text).c_str(),
-                           WS_CHILD | WS_VISIBLE | control->style, 0, 0, 0, 0, handle_,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))),
-                           instance, nullptr),
-           "Не удалось создать элемент ", Wide(element.name));
+      const HWND made = CreateWindowExW(0, control->windowClass, Wide(element.text).c_str(),
+                                        WS_CHILD | WS_VISIBLE | control->style, 0, 0, 0, 0, handle_,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))),
+                                        instance, nullptr);
+      if (!Made(made != nullptr, "Не удалось создать элемент ", Wide(element.name))) {
+        DestroyWindow(handle_);
+        return false;
+      }
     }
   }
+  return true;
+}
+
+bool Form::Made(bool made, std::string_view what, std::wstring_view name) const {
+  if (!made) {
+    failed_(FailureOf(what, name));
+  }
+  return made;
 }
 
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,37 +125,42 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void Form::LayOutWindow(Box frame, int zoom) {
+bool Form::LayOutWindow(Box frame, int zoom) {
   zoom_ = zoom;
   SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.width, frame.height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   const MeasureText measure = GdiTextMeasure(handle_);
   std::vector<FontHandle> fonts;
   placed_.clear();
+  bool made = true;  // every element is placed all the same, so that Paint finds them all
   for (std::size_t i = 0; i < table_.size(); ++i) {
     const ElementDesign& element = table_[i];
     const Box box = placed_.emplace_back(PlaceElement(table_, element, zoom, measure)).box;
     if (element.kind == ElementKind::Picture) {
       picture_.reset(static_cast<HICON>(
           LoadImageW(GetModuleHandleW(nullptr), L"BRUSKO", IMAGE_ICON, box.width, box.height, 0)));
+      made = made && Made(picture_ != nullptr, "Не удалось загрузить значок ", Wide(element.name));
     }
     if (const HWND control = GetDlgItem(handle_, ControlId(i))) {
       SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-      const HFONT font = fonts.emplace_back(CreateDesignedFont(placed_.back().font)).get();
-      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+      FontHandle font = CreateDesignedFont(placed_.back().font);
+      made =
+          made && Made(font != nullptr, "Не удалось создать шрифт элемента ", Wide(element.name));
+      SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+      fonts.push_back(std::move(font));
     }
   }
   fonts_ = std::move(fonts);  // only now that no control has an old one
   InvalidateRect(handle_, nullptr, FALSE);
+  return made;
 }
 
 void Form::ShowPaintedOn(Box image1, Box image2) {
-  for (std::size_t i = 0; i < table_.size(); ++i) {
-    const Box painted = table_[i].image == ImageId::Image1 ? image1 : image2;
-    if (table_[i].kind == ElementKind::Canvas && !painted.Empty()) {
+  for (const auto& [element, painted] : PaintedCanvases(image1, image2)) {
+    if (!painted.Empty()) {
       // Only what was painted is shown again, straight from the surface, when Windows asks.
-      const Box area = PlaceInside(placed_[i].box, Zoomed(painted, zoom_));
+      const Box area = PlaceInside(placed_[element].box, Zoomed(painted, zoom_));
       const RECT rect{area.left, area.top, area.Right(), area.Bottom()};
       InvalidateRect(handle_, &rect, FALSE);
     }

@@ -1,5 +1,6 @@
-// Creates the main window in FormCreate's order, forwards its messages to the core and runs
-// the message boxes the core asks for from the event loop.
+// Creates the main window in FormCreate's order, forwards its messages to the core, runs the
+// message boxes the core asks for from the event loop, and the loop itself until the window
+// closes or something the program needs cannot be made.
 #include "shell/win32/TForm1.h"
 
 #include <commctrl.h>
@@ -30,16 +31,21 @@ MainWindowOnScreen MainWindowOn(int dpi, const RECT& place) {
 
 }  // namespace
 
-void TForm1::RegisterWindowClass() {
+std::optional<Failure> TForm1::RegisterWindowClass() {
   // The labels and the about box's button are common controls, drawn in the visual style
   // that the manifest asks for.
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
-  RegisterFormClass(MainWindowClass, true);
-  RegisterFormClass(AboutBoxClass, false);  // a dialog's caption has no icon
+  if (InitCommonControlsEx(&controls) == FALSE) {
+    return FailureOf("Не удалось подготовить стандартные элементы управления", L"");
+  }
+  if (std::optional<Failure> failure = RegisterFormClass(MainWindowClass, true)) {
+    return failure;
+  }
+  return RegisterFormClass(AboutBoxClass, false);  // a dialog's caption has no icon
 }
 
-TForm1::TForm1(RandomSource& random) : core_(*this, random) {
+TForm1::TForm1(RandomSource& random)
+    : Form([this](Failure failure) { Fail(std::move(failure)); }), core_(*this, random) {
   surfaces_ = [this](ImageId image) -> const Surface& { return core_.SurfaceOf(image); };
   // At its place and size for the main screen from the start, so that no frame of another
   // size is ever seen; FormCreate lays it out for its own screen.
@@ -47,9 +53,35 @@ TForm1::TForm1(RandomSource& random) : core_(*this, random) {
     const std::wstring wide = Wide(text);
     return std::u16string(wide.begin(), wide.end());
   });
-  Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr), {}).frame,
-         nullptr, MainWindowElements, LoadMenuIndirectW(menu.data()));
-  FormCreate();
+  const HMENU bar = LoadMenuIndirectW(menu.data());
+  if (Made(bar != nullptr, "Не удалось создать меню окна ", MainWindowClass) &&
+      Create(MainWindowClass, texts::Title, Style, 0, MainWindowOn(WindowDpi(nullptr), {}).frame,
+             nullptr, MainWindowElements, bar)) {
+    FormCreate();
+  }
+}
+
+int TForm1::Run() {
+  MSG msg{};
+  BOOL got = TRUE;
+  // Once something has failed, on to the quit that says so, window or none.
+  while ((IsOpen() || failure_) && (got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  if (failure_) {
+    DestroyWindow(handle_);  // nothing goes on behind the box
+    Report(*failure_);
+  }
+  // Closed by the program, the window leaves no quit, and nothing went wrong.
+  return got == 0 ? static_cast<int>(msg.wParam) : 0;
+}
+
+void TForm1::Fail(Failure failure) {
+  if (!failure_) {
+    PostQuitMessage(failure.Code());
+    failure_ = std::move(failure);
+  }
 }
 
 std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -65,8 +97,10 @@ std::optional<LRESULT> TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM
       VirtualKeyDown(core_, wParam);
       return 0;
     case WM_COMMAND:
-      // Only the menu and its shortcuts send commands here.
-      core_.MenuCommand(CommandOf(LOWORD(wParam)));
+      // The menu and its shortcuts send commands here; the labels send none.
+      if (const std::optional<Command> command = CommandOf(LOWORD(wParam))) {
+        core_.MenuCommand(*command);
+      }
       return 0;
     case WM_CLOSE:
       // The close box, the system menu and Alt+F4 do what Exit does.
@@ -84,9 +118,10 @@ void TForm1::FormCreate() {
   RECT created{};
   GetWindowRect(handle_, &created);
   const MainWindowOnScreen window = MainWindowOn(WindowDpi(handle_), created);
-  LayOutWindow(window.frame, window.zoom);
   // Panel1 needs no double buffer of its own: Paint never erases what it is about to cover.
-  core_.NewGame();
+  if (LayOutWindow(window.frame, window.zoom)) {
+    core_.NewGame();
+  }
 }
 
 // Where Windows suggests, at the zoom that fits the work area of the screen it goes to.

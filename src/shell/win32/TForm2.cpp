@@ -25,10 +25,19 @@ LRESULT CALLBACK EnterClicks(HWND button, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void TForm2::Show(HWND owner, Point place, int zoom, std::function<void(Point)> closed) {
+AboutBoxOnScreen TForm2::OnScreen(int dpi, Point place) {
+  return PlaceAboutBox(ZoomForDpi(dpi), WorkAreaAt({place.x, place.y, place.x + 1, place.y + 1}),
+                       place, [dpi](int zoom) { return FrameSize(zoom, dpi); });
+}
+
+void TForm2::Show(HWND owner, Point place, std::function<void(Point)> closed) {
   closed_ = std::move(closed);
-  Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {}, owner, AboutBoxElements);
-  FormShow(place, zoom, WindowDpi(owner));
+  // Created at place, so that Windows gives it the density of the monitor there.
+  if (!Create(AboutBoxClass, texts::AboutCaption, Style, ExtendedStyle, {place.x, place.y, 0, 0},
+              owner, AboutBoxElements) ||
+      !FormShow(WindowDpi(handle_), place)) {
+    return;
+  }
   // No other key moves the focus, which stays on ОК, the only element that takes it, and
   // Escape does nothing.
   SetWindowSubclass(GetDlgItem(handle_, Button1Id), EnterClicks, 0, 0);
@@ -36,12 +45,9 @@ void TForm2::Show(HWND owner, Point place, int zoom, std::function<void(Point)> 
   ShowWindow(handle_, SW_SHOW);
 }
 
-// Fitted to the work area of the screen it goes to, as the main window is.
+// Where Windows suggests, moved into the work area of the screen it goes to and fitted to it.
 void TForm2::LayOut(int dpi, const RECT& suggested) {
-  const Box area = WorkAreaAt(suggested);
-  const int zoom = FittingZoom(ZoomForDpi(dpi), {area.width, area.height},
-                               [dpi](int z) { return FrameSize(z, dpi); });
-  FormShow({suggested.left, suggested.top}, zoom, dpi);
+  FormShow(dpi, {suggested.left, suggested.top});
 }
 
 std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
@@ -59,9 +65,9 @@ std::optional<LRESULT> TForm2::HandleMessage(UINT message, WPARAM, LPARAM) {
   }
 }
 
-void TForm2::FormShow(Point place, int zoom, int dpi) {
-  const Size frame = FrameSize(zoom, dpi);
-  LayOutWindow({place.x, place.y, frame.width, frame.height}, zoom);
+bool TForm2::FormShow(int dpi, Point place) {
+  const AboutBoxOnScreen box = OnScreen(dpi, place);
+  return LayOutWindow(box.frame, box.zoom);
 }
 
 void TForm2::Button1Click() {

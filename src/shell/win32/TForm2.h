@@ -19,16 +19,22 @@ class TForm2 final : private Form {
     return OuterSize(Zoomed(AboutBoxClientSize, zoom),
                      SystemFrame(Style, ExtendedStyle, false, dpi));
   }
+  // The box on a screen of dpi with its outer top-left corner asked for at place: by
+  // PlaceAboutBox, at the density's zoom and in the work area of the monitor place is on.
+  static AboutBoxOnScreen OnScreen(int dpi, Point place);
 
-  // Shows the box at zoom on owner's screen with its outer top-left corner at place, and
-  // returns. The owner takes no input until the box is closed; closed then hears, from the
-  // event loop, where that corner was.
-  void Show(HWND owner, Point place, int zoom, std::function<void(Point)> closed);
+  // failed hears what the box could not make.
+  explicit TForm2(std::function<void(Failure)> failed) : Form(std::move(failed)) {}
+
+  // Shows the box on the monitor place is on, with its outer top-left corner at place or
+  // moved into view there, and returns. The owner takes no input until the box is closed;
+  // closed then hears, from the event loop, where that corner was.
+  void Show(HWND owner, Point place, std::function<void(Point)> closed);
 
  private:
   void LayOut(int dpi, const RECT& suggested) override;
   std::optional<LRESULT> HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void FormShow(Point place, int zoom, int dpi);
+  bool FormShow(int dpi, Point place);
   void Button1Click();
 
   std::function<void(Point)> closed_;

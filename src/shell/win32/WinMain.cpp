@@ -1,21 +1,18 @@
 // The program's entry: the one-time set-up, the main window, then its message loop until
-// the window closes.
+// the window closes, and the code the program ends with.
 #include <windows.h>
 
 #include "game/RandomSource.h"
 #include "shell/win32/TForm1.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-  // A window or class that cannot be made ends the program there, with a box and an error.
-  brusko::TForm1::RegisterWindowClass();
+  // No loop runs yet, so what cannot be set up is said at once.
+  if (const std::optional<brusko::Failure> failure = brusko::TForm1::RegisterWindowClass()) {
+    return brusko::Report(*failure);
+  }
   // The figures of every game of the run come from here, seeded from the clock.
   brusko::ClockRandom random;
   brusko::TForm1 form1(random);
   form1.Show(show);
-  MSG msg;
-  while (form1.IsOpen() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return form1.Run();
 }

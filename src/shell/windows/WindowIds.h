@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/Display.h"
 #include "shell/Layout.h"
@@ -25,16 +26,23 @@ constexpr int ControlId(LabelId label) {
   return ControlId(IndexOfLabel(MainWindowElements, label));
 }
 // The about box's Button1: neither IDOK nor IDCANCEL, so Escape does not press it.
-inline constexpr int Button1Id =
-    ControlId(IndexOfRole(AboutBoxElements, ElementRole::CloseButton));
+inline constexpr int Button1Id = ControlId(IndexOfRole(AboutBoxElements, ElementRole::CloseButton));
 
-// The WM_COMMAND id of the menu items, and the shortcuts, that raise command, and back; a
-// WORD.
+// The WM_COMMAND id of the menu items, and the shortcuts, that raise command; a WORD.
 constexpr std::uint16_t CommandId(Command command) {
   return static_cast<std::uint16_t>(1 + static_cast<int>(command));
 }
-constexpr Command CommandOf(std::uint16_t id) {
-  return static_cast<Command>(id - 1);
+// The command of the menu item whose id this is; nothing for an id no item has, whatever
+// sent it.
+inline std::optional<Command> CommandOf(std::uint16_t id) {
+  for (const MenuDesign& menu : MainMenu) {
+    for (const MenuItemDesign& item : menu.items) {
+      if (!item.IsSeparator() && CommandId(item.command) == id) {
+        return item.command;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // A UINT_PTR, as wide as a pointer.
