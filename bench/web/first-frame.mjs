@@ -39,7 +39,7 @@ const probe = () => {
       if (
         document.body !== null &&
         document.querySelector('canvas') !== null &&
-        document.fonts.check('11px "MS Sans Serif"') &&
+        document.fonts.check('12px "Liberation Sans"') &&
         (document.documentElement.dataset.bare !== undefined || document.body.dataset.zoom)
       ) {
         resolve(time);

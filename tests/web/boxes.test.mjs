@@ -118,6 +118,109 @@ test('an about box shown before its title face has come is built as it opens, an
   await close();
 });
 
+// The close box's top edge as drawn, and where its cross stands in it, in device pixels.
+const closeBoxLook = (page, window) =>
+  page.evaluate((s) => {
+    const node = document.querySelector(`${s} .caption-close`);
+    const box = node.getBoundingClientRect();
+    const cross = node.querySelector('span').getBoundingClientRect();
+    const edge = getComputedStyle(node.querySelector(':scope > .stroke')).backgroundColor;
+    return {
+      edge,
+      cross: [cross.left - box.left, cross.top - box.top].map((v) => v * devicePixelRatio),
+    };
+  }, window);
+const White = 'rgb(255, 255, 255)';
+const DarkShadow = 'rgb(64, 64, 64)';
+
+for (const scale of scales) {
+  test(`the close box is pushed in while held down over it and closes only when let go there, devicePixelRatio ${scale}`, async () => {
+    const { close, page, errors } = await openGame(session, { scale });
+    await openAbout(page);
+    const raised = await closeBoxLook(page, about);
+    assert.equal(raised.edge, White);
+    const pushed = { edge: DarkShadow, cross: raised.cross.map((v) => v + scale) };
+    const at = await centreOf(page, `${about} .caption-close`);
+    const steps = [
+      ['pressed', () => page.mouse.down(), pushed],
+      ['moved off', () => page.mouse.move(at.x - 40, at.y + 30), raised],
+      ['moved back', () => page.mouse.move(at.x, at.y), pushed],
+      ['moved off again', () => page.mouse.move(at.x, at.y + 60), raised],
+      ['let go off it', () => page.mouse.up(), raised],
+    ];
+    await page.mouse.move(at.x, at.y);
+    for (const [step, act, look] of steps) {
+      await act();
+      assert.deepEqual(await closeBoxLook(page, about), look, step);
+    }
+    assert.equal(await aboutShown(page), true, 'let go off the close box');
+    await clickText(page, `${about} .caption-close`);
+    assert.equal(await aboutShown(page), false, 'let go over it');
+    assert.deepEqual(errors, []);
+    await close();
+  });
+}
+
+test('only the front-most window wears the active caption', async () => {
+  const { close, page, errors } = await openGame(session);
+  const captions = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('.window:not([hidden])')].map((w) => {
+        const caption = w.querySelector('.caption');
+        return [
+          w.dataset.name,
+          getComputedStyle(caption).backgroundImage.match(/rgb\([^)]*\)/)[0],
+          getComputedStyle(caption.querySelector('.caption-text')).color,
+        ];
+      }),
+    );
+  const active = ['rgb(0, 0, 128)', White];
+  const inactive = ['rgb(128, 128, 128)', 'rgb(212, 208, 200)'];
+  assert.deepEqual(await captions(), [['Form1', ...active]]);
+  await openAbout(page);
+  assert.deepEqual(await captions(), [
+    ['Form1', ...inactive],
+    ['Form2', ...active],
+  ]);
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('F2');
+  assert.deepEqual(await captions(), [
+    ['Form1', ...inactive],
+    ['MessageBox', ...active],
+  ]);
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await captions(), [['Form1', ...active]]);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
+// The about box is wider than the main window: in a viewport that holds the main window at
+// the screen's zoom but not the box, the box opens at the zoom it fits at, and takes the
+// page's zoom again when the viewport grows. A denser screen's case, Chromium's to check.
+test("an about box too wide for the viewport at the page's zoom opens at the zoom that fits, in view", {
+  skip: process.env.BRUSKO_BROWSER === 'firefox',
+}, async () => {
+  const { close, page, errors } = await openGame(session, { scale: 2, width: 270, height: 600 });
+  assert.equal(await page.evaluate(() => document.body.dataset.zoom), '2');
+  await openAbout(page);
+  const narrow = await frameOf(page, about);
+  assert.deepEqual(narrow.slice(2), [279, 217]);
+  assert.ok(narrow[0] >= 0 && narrow[0] + narrow[2] <= 540, `${narrow} in view`);
+  assertCentred(narrow, await frameOf(page, main));
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForFunction(() => innerWidth === 800);
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
+  const wide = await frameOf(page, about);
+  assert.deepEqual(wide.slice(2), [558, 434]);
+  assert.equal(await focused(page), 'ОК');
+  await page.keyboard.press('Enter');
+  assert.equal(await aboutShown(page), false);
+  assert.deepEqual(errors, []);
+  await close();
+});
+
 test('the about box closes only by ОК, by Enter or Space on it, or by its close box', async () => {
   const { close, page, errors } = await openGame(session);
   const ways = [
@@ -192,6 +295,18 @@ test('the New question by the keyboard: Yes is the default, No keeps a paused ga
   assert.equal(await count(page, '.message'), 1, 'Escape does not answer it');
   await clickText(page, '.message .caption-close');
   assert.equal(await count(page, '.message'), 1, 'nor does its close box');
+  // Which is drawn disabled: a grey cross etched in white one pixel below and right of it,
+  // and not pushed in when pressed.
+  await page.mouse.down();
+  assert.deepEqual(
+    await page.evaluate(() => {
+      const node = document.querySelector('.message .caption-close');
+      const style = getComputedStyle(node);
+      return [style.color, style.textShadow, node.querySelector('.stroke').style.background];
+    }),
+    ['rgb(128, 128, 128)', `${White} 1px 1px 0px`, White],
+  );
+  await page.mouse.up();
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Enter');
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', 'Пауза!']);

@@ -60,18 +60,20 @@ test('the close box of the window does what Выход does, without a question'
   await close();
 });
 
-// A second program in the page, on a page object that writes down what it is asked: the
-// values the front end handed out are taken, any other is refused and changes nothing.
-test('integers from the script that stand for nothing are refused, and change nothing', async () => {
+// A second program in the page, on a page object that writes down what it is asked: every
+// entry point takes only what it can, and refuses anything else with 0 and a line on the
+// console naming it, having asked the page for nothing.
+test('every entry point refuses what it cannot take, says why, and changes nothing', async () => {
   const { close, page, errors } = await openGame(session);
   const outcome = await page.evaluate(async () => {
     const { default: createBrusko } = await import('./brusko.js');
+    const { Key, Window } = await import('./numbers.js');
     const calls = [];
     const records = {};
     const page = new Proxy(
       {
-        window: (_index, w) => {
-          records[w.role] = w;
+        window: (index, w) => {
+          records[index] = w;
         },
         textExtent: () => [10, 10],
         message: () => [100, 50],
@@ -87,34 +89,145 @@ test('integers from the script that stand for nothing are refused, and change no
       },
     );
     const program = await createBrusko({ page });
-    program._brusko_start(1, 800, 600, 3);
-    const { gestures, closeCommand } = records.main;
-    const tried = (call, value) => {
-      const before = calls.length;
-      const taken = program[call](value);
-      return [call, value, taken, calls.slice(before)];
+    const said = [];
+    const consoleError = console.error;
+    console.error = (line) => said.push(line);
+    const tried = (call, ...values) => {
+      const [before, lines] = [calls.length, said.length];
+      const taken = program[`_brusko_${call}`](...values);
+      return { call, values, taken, calls: calls.slice(before), said: said.slice(lines) };
     };
-    return [
-      tried('_brusko_key', -1),
-      tried('_brusko_key', Math.max(...Object.values(gestures)) + 1),
-      tried('_brusko_command', 1000),
-      tried('_brusko_command', -2),
-      tried('_brusko_message_closed', 3),
-      tried('_brusko_message_closed', 255),
-      tried('_brusko_key', gestures.drop),
-      tried('_brusko_command', closeCommand),
+    const beforeStart = [
+      tried('zoom'),
+      tried('resize', 1, 800, 600),
+      tried('lay_out_about_box'),
+      tried('suspend', 0),
+      tried('tick'),
+      tried('key_down', 37),
+      tried('key', Key.Up),
+      tried('command', 0),
+      tried('message_closed', 0),
+      tried('about_box_closed', 0, 0),
     ];
+    const badStarts = [
+      [Number.NaN, 800, 600, 3],
+      [0, 800, 600, 3],
+      [-1, 800, 600, 3],
+      [Number.POSITIVE_INFINITY, 800, 600, 3],
+      [1e300, 800, 600, 3],
+      [1, -1, 600, 3],
+      [1, 800, 1 << 20, 3],
+      [1, 800, 600, 2 ** 32],
+      [1, 800, 600, 1e300],
+      [1, 800, 600, Number.NaN],
+      [1, 800, 600, 1.5],
+    ].map((values) => tried('start', ...values));
+    const started = tried('start', 1, 800, 600, 2 ** 32 - 1);
+    const { closeCommand } = records[Window.Main];
+    const refusedWhileRunning = [
+      tried('start', 1, 800, 600, 3),
+      tried('resize', Number.NaN, 800, 600),
+      tried('resize', 1e9, 800, 600),
+      tried('resize', 1, 800, -5),
+      tried('key', -1),
+      tried('key', Key.Other),
+      tried('command', 1000),
+      tried('command', -2),
+      tried('message_closed', 3),
+      tried('message_closed', 255),
+      tried('message_closed', 1),
+      tried('about_box_closed', 10, 10),
+    ];
+    // The New question takes only its own answers; the about box only a place on a page.
+    const question = [
+      tried('command', 0),
+      tried('message_closed', 0),
+      tried('message_closed', 2),
+      tried('message_closed', 2),
+    ];
+    const about = [
+      tried('command', 2),
+      tried('about_box_closed', 2 ** 31 - 1, 0),
+      tried('about_box_closed', 10, -(2 ** 31)),
+      tried('about_box_closed', 10, 20),
+      tried('about_box_closed', 10, 20),
+    ];
+    const played = [tried('key', Key.Space), tried('command', closeCommand), tried('tick')];
+    console.error = consoleError;
+    return { beforeStart, badStarts, started, refusedWhileRunning, question, about, played };
   });
-  for (const [call, value, taken, calls] of outcome.slice(0, 6)) {
-    assert.deepEqual([taken, calls], [0, []], `${call}(${value})`);
+  const refused = (t) => {
+    const what = `${t.call}(${t.values.join(', ')})`;
+    assert.deepEqual([t.taken, t.calls, t.said.length], [0, [], 1], what);
+    assert.match(t.said[0], new RegExp(`^brusko_${t.call} refused: .+`), what);
+  };
+  for (const t of [...outcome.beforeStart, ...outcome.badStarts, ...outcome.refusedWhileRunning]) {
+    refused(t);
   }
-  const [drop, exit] = outcome.slice(6);
-  assert.equal(drop[2], 1);
-  assert.ok(drop[3].includes('show'), 'a drop paints');
-  assert.deepEqual(exit.slice(2), [1, ['stopTimer', 'close']]);
+  assert.match(outcome.beforeStart[0].said[0], /has not started/);
+  assert.equal(outcome.started.taken, 1);
+  assert.ok(outcome.started.calls.includes('window'), 'the start builds the window');
+
+  const [asked, notOffered, answered, again] = outcome.question;
+  assert.ok(asked.calls.includes('message'), 'New asks its question');
+  refused(notOffered);
+  assert.equal(answered.taken, 1);
+  refused(again);
+
+  const [opened, farRight, farUp, closedAbout, closedAgain] = outcome.about;
+  assert.ok(opened.calls.includes('openBox'), 'the about box opens');
+  refused(farRight);
+  refused(farUp);
+  assert.equal(closedAbout.taken, 1);
+  refused(closedAgain);
+
+  const [drop, exit, tickAfter] = outcome.played;
+  assert.equal(drop.taken, 1);
+  assert.ok(drop.calls.includes('show'), 'a drop paints');
+  assert.deepEqual([exit.taken, exit.calls], [1, ['stopTimer', 'close']]);
+  refused(tickAfter);
+  assert.match(tickAfter.said[0], /closed/);
   assert.deepEqual(errors, []);
   await close();
 });
+
+// The dialog face's stand-in is set a twelfth bigger than the design, as the desktops set it:
+// every text must still fit the box designed for it, the labels with the longest texts the
+// game writes in them.
+for (const scale of [1, 2]) {
+  test(`every text the windows show fits the box designed for it, devicePixelRatio ${scale}`, async () => {
+    const { close, page, errors } = await openGame(session, { scale });
+    await clickText(page, '.menu-title', 'Справка');
+    await clickText(page, '.menu-item', 'О программе');
+    const overflowing = await page.evaluate(() => {
+      const longest = { Label1: ['Очки: 99990'], Label2: ['Скорость: 5'], Label3: ['Пауза!'] };
+      const inside = (inner, outer) =>
+        inner.left >= outer.left &&
+        inner.right <= outer.right &&
+        inner.top >= outer.top &&
+        inner.bottom <= outer.bottom;
+      const found = [];
+      for (const node of document.querySelectorAll('.window .label, .window button')) {
+        const window = node.closest('.window').dataset.name;
+        const kept = node.textContent;
+        const texts = (window === 'Form1' && longest[node.dataset.name]) || [kept];
+        for (const text of texts) {
+          node.textContent = text;
+          const range = document.createRange();
+          range.selectNodeContents(node);
+          if (!inside(range.getBoundingClientRect(), node.getBoundingClientRect())) {
+            found.push(`${window} ${node.dataset.name ?? ''} "${text}"`);
+          }
+        }
+        node.textContent = kept;
+      }
+      return found;
+    });
+    assert.deepEqual(overflowing, []);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+}
 
 test('the page installs as an app and, after its first visit, starts and plays offline', async () => {
   // A server of its own, to be shut down: offline then means nothing answers at all.
@@ -141,7 +254,7 @@ test('the page installs as an app and, after its first visit, starts and plays o
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   await page.keyboard.press('Pause');
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', 'Пауза!']);
-  assert.equal(await page.evaluate(() => document.fonts.check('11px "MS Sans Serif"')), true);
+  assert.equal(await page.evaluate(() => document.fonts.check('12px "Liberation Sans"')), true);
   await context.close();
 });
 

@@ -3,15 +3,14 @@
 
 #include <cstdint>
 
+#include "shell/page/PageRecords.h"
+
 namespace brusko::page {
 
 // A text crosses into JavaScript as a UTF-8 pointer and a byte count: BRUSKO_PAGE_TEXT(name) in a
 // call stands for those two arguments. A record is such a text holding one JSON object
-// (PageRecord.h). Places and sizes are in device pixels.
+// (PageRecords.h). Places and sizes are in device pixels. A window is named by its PageWindow.
 #define BRUSKO_PAGE_TEXT(text) (text).data(), static_cast<int>((text).size())
-
-// The page's windows: the main window, the about box and a message box.
-enum class PageWindow { Main, AboutBox, Message };
 
 extern "C" {
 // Builds a window's frame, or lays out again the one built before.
@@ -23,8 +22,10 @@ void page_menu(const char* record, int length);
 void page_element(int window, const char* record, int length);
 // Writes the width and height of a text's one line, in the face and size the record names.
 void page_text_extent(const char* record, int length, int* extent);
-void page_label(const char* name, int nameLength, const char* text, int textLength);
-// Builds a message box, not yet shown, and writes its outer width and height.
+// Sets the text of the main window's label of that LabelId.
+void page_label(int label, const char* text, int length);
+// Builds a message box, not yet shown, and writes the width and height its text and
+// buttons take.
 void page_message(const char* record, int length, int* size);
 // Shows a box, or moves an open one, with its outer top-left corner at left, top.
 void page_open_box(int window, int left, int top);

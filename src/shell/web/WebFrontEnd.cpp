@@ -1,23 +1,20 @@
 // Builds the page's window from the tables and forwards the core's requests to the page.
 #include "shell/web/WebFrontEnd.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "game/Texts.h"
 #include "shell/Design.h"
 #include "shell/DrawnFrame.h"
-#include "shell/Placement.h"
 #include "shell/Zoom.h"
+#include "shell/page/PageRecords.h"
 #include "shell/web/PageCalls.h"
-#include "shell/web/PageRecord.h"
-#include "shell/web/PageTexts.h"
 
 namespace brusko {
 
@@ -32,138 +29,32 @@ constexpr int PageMenuBar = 18;
 constexpr FrameSizes PageFrame{ClassicFrame.border, ClassicFrame.caption, PageMenuBar};
 constexpr FrameSizes BoxFrame{PageFrame.border, PageFrame.caption, 0};
 constexpr Size MainWindowOuter = OuterSize(MainWindowClientSize, PageFrame);
-
-// What the page's gestures and its pause control stand for.
-constexpr std::array<std::pair<std::string_view, Key>, 6> Gestures{{{"turn", Key::Up},
-                                                                    {"left", Key::Left},
-                                                                    {"right", Key::Right},
-                                                                    {"step", Key::Down},
-                                                                    {"drop", Key::Space},
-                                                                    {"pause", Key::Pause}}};
+constexpr Size AboutBoxOuter = OuterSize(AboutBoxClientSize, BoxFrame);
 
 int Window(PageWindow window) {
   return static_cast<int>(window);
 }
 
-std::string_view KindName(ElementKind kind) {
-  switch (kind) {
-    case ElementKind::Panel:
-      return "panel";
-    case ElementKind::Picture:
-      return "picture";
-    case ElementKind::Canvas:
-      return "canvas";
-    case ElementKind::Label:
-      return "label";
-    case ElementKind::EtchedLine:
-      return "etched";
-    case ElementKind::Button:
-      return "button";
-  }
-  return "panel";
-}
-
-PageRecord& AddFont(PageRecord& record, const FontDesign& font) {
-  return record.Text("family", font.family)
-      .Number("pixels", font.pixelHeight)
-      .Flag("bold", font.bold);
-}
-
-// What the page gives the drawn frame's parts to do: the caption moves a box, the close box
-// closes the window.
-std::string_view FrameRole(ElementRole role) {
-  switch (role) {
-    case ElementRole::Caption:
-      return "caption";
-    case ElementRole::CaptionText:
-      return "caption-text";
-    case ElementRole::CloseBox:
-      return "caption-close";
-    default:
-      return "";
-  }
+Size MeasureOnPage(const FontDesign& font, std::string_view text) {
+  const std::string record = TextRecord(font, text);
+  std::array<int, 2> extent{};
+  page_text_extent(BRUSKO_PAGE_TEXT(record), extent.data());
+  return {extent[0], extent[1]};
 }
 
 // Puts a window's elements on the page, each where the placement rule puts it in its parent,
 // with its bevel strokes: the client area's, or the frame's around it.
 void AddElements(PageWindow window, std::span<const ElementDesign> elements, int zoom,
                  bool inFrame = false) {
-  const MeasureText measure = [](const FontDesign& font, std::string_view text) {
-    PageRecord record;
-    const std::string_view json = AddFont(record.Text("text", text), font).Json();
-    std::array<int, 2> extent{};
-    page_text_extent(BRUSKO_PAGE_TEXT(json), extent.data());
-    return Size{extent[0], extent[1]};
-  };
   for (const ElementDesign& e : elements) {
-    const PlacedElement placed = PlaceElement(elements, e, zoom, measure);
-    PageList strokes;
-    for (const BevelStroke& s : placed.strokes.View()) {
-      PageRecord stroke;
-      strokes.Add(stroke.Number("left", s.box.left)
-                      .Number("top", s.box.top)
-                      .Number("width", s.box.width)
-                      .Number("height", s.box.height)
-                      .Colour("color", s.color)
-                      .Json());
-    }
-    const Box& box = placed.inParent;
-    PageRecord record;
-    record.Text("name", e.name)
-        .Text("kind", KindName(e.kind))
-        .Text("parent", e.parent)
-        .Number("left", box.left)
-        .Number("top", box.top)
-        .Number("width", box.width)
-        .Number("height", box.height)
-        .Text("text", e.text)
-        .Flag("centred", e.align == TextAlign::Centre)
-        .Flag("wordWrap", e.wordWrap)
-        .Raw("strokes", strokes.Json());
-    AddFont(record, placed.font);
-    if (e.kind == ElementKind::Canvas) {
-      // The well takes the gestures that play the game by touch, a cell's travel a step.
-      record.Number("image", static_cast<int>(e.image));
-      if (e.image == ImageId::Image1) {
-        record.Number("cell", Zoomed(CellSize, zoom));
-      }
-    }
-    if (e.role == ElementRole::CloseButton) {
-      record.Flag("closes", true);
-    }
-    if (inFrame) {
-      record.Flag("inFrame", true).Text("role", FrameRole(e.role));
-    }
-    page_element(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
+    const std::string record = ElementRecord(elements, e, zoom, MeasureOnPage, inFrame);
+    page_element(Window(window), BRUSKO_PAGE_TEXT(record));
   }
 }
 
-// A window at place with contents of the designed size inside (its menu bar and client area)
-// in the frame the page draws, described by record and the window's frame elements.
-void AddWindow(PageWindow window, PageRecord& record, std::string_view name, std::string_view title,
-               Point place, Size inside, int menuBar, int zoom) {
-  const DrawnFrame frame = FrameAround(name, inside, title);
-  const FrameMargins& m = frame.margins;
-  const auto addBox = [&record, zoom](std::string_view key, Box box) {
-    const Box zoomed = Zoomed(box, zoom);
-    PageList list;
-    for (const int n : {zoomed.left, zoomed.top, zoomed.width, zoomed.height}) {
-      list.Add(std::to_string(n));
-    }
-    record.Raw(key, list.Json());
-  };
-  const Size outer = Zoomed(frame.outer, zoom);
-  record.Text("name", name)
-      .Number("left", place.x)
-      .Number("top", place.y)
-      .Number("width", outer.width)
-      .Number("height", outer.height)
-      .Number("zoom", zoom);
-  addBox("client", {m.left, m.top + menuBar, inside.width, inside.height - menuBar});
-  if (menuBar > 0) {
-    addBox("menuBar", {m.left, m.top, inside.width, menuBar});
-  }
-  page_window(Window(window), BRUSKO_PAGE_TEXT(record.Json()));
+// A window described by its record, then the parts of the frame the page draws around it.
+void AddWindow(PageWindow window, std::string_view record, const DrawnFrame& frame, int zoom) {
+  page_window(Window(window), BRUSKO_PAGE_TEXT(record));
   AddElements(window, frame.elements, zoom, true);
 }
 
@@ -203,8 +94,9 @@ void WebFrontEnd::Resize(PageMetrics metrics) {
   Fit(metrics);
   LayOut();
   if (aboutBoxOpen_) {
-    const Point place = Follow({about.left, about.top}, before);
-    page_open_box(Window(PageWindow::AboutBox), place.x, place.y);
+    LayOutAboutBoxAt(Follow({about.left, about.top}, before));
+  } else if (aboutBoxLaidOut_) {
+    LayOutAboutBoxAt({about.left, about.top});
   }
   if (message_) {
     LayOutMessage();
@@ -213,127 +105,103 @@ void WebFrontEnd::Resize(PageMetrics metrics) {
 
 void WebFrontEnd::LayOutAboutBox() {
   const Box about = PageWindowFrame(PageWindow::AboutBox);
-  aboutBoxLaidOut_ = true;
-  LayOutAboutBoxAtZoom();
-  if (aboutBoxOpen_) {
-    page_open_box(Window(PageWindow::AboutBox), about.left, about.top);
-  }
+  LayOutAboutBoxAt({about.left, about.top});
 }
 
-// The main window with what its gestures stand for and the look the page draws its menus,
-// buttons and boxes in, and the about box once it is laid out.
+// The main window with the look the page draws its menus, buttons and boxes in.
 void WebFrontEnd::LayOut() const {
-  PageRecord gestures;
-  for (const auto& [gesture, key] : Gestures) {
-    gestures.Number(gesture, static_cast<int>(key));
-  }
-  PageRecord main;
-  main.Text("role", "main")
-      .Number("closeCommand", static_cast<int>(Command::Exit))
-      .Text("pause", texts::Paused)
-      .Raw("gestures", gestures.Json())
-      .Text("family", DialogFont.family)
-      .Number("pixels", Zoomed(DialogFont.pixelHeight, zoom_))
-      .Colour("face", DialogFace)
-      .Colour("light", BevelHighlight)
-      .Colour("shadow", BevelShadow)
-      .Colour("dark", BevelDarkShadow)
-      .Colour("captionStart", CaptionShadeStart)
-      .Colour("captionEnd", CaptionShadeEnd)
-      .Colour("captionText", CaptionTextColor);
   const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + PageMenuBar};
-  AddWindow(PageWindow::Main, main, MainWindowName, texts::Title, mainWindowPlace_, inside,
-            PageMenuBar, zoom_);
+  const DrawnFrame frame = FrameAround(MainWindowName, inside, texts::Title);
+  AddWindow(PageWindow::Main,
+            MainWindowRecord(MainWindowName, frame, mainWindowPlace_, zoom_, PageMenuBar), frame,
+            zoom_);
   AddElements(PageWindow::Main, MainWindowElements, zoom_);
-  if (aboutBoxLaidOut_) {
-    LayOutAboutBoxAtZoom();
-  }
 }
 
-// The about box at the present zoom, hidden until shown.
-void WebFrontEnd::LayOutAboutBoxAtZoom() const {
-  PageRecord box;
-  box.Text("role", "about");
-  AddWindow(PageWindow::AboutBox, box, AboutBoxName, texts::AboutCaption, {0, 0},
-            AboutBoxClientSize, 0, zoom_);
-  AddElements(PageWindow::AboutBox, AboutBoxElements, zoom_);
+AboutBoxOnScreen WebFrontEnd::FitAboutBox(Point place) const {
+  return PlaceAboutBox(zoom_, {0, 0, room_.width, room_.height}, place,
+                       [](int zoom) { return Zoomed(AboutBoxOuter, zoom); });
+}
+
+void WebFrontEnd::LayOutAboutBoxAt(Point place) {
+  const AboutBoxOnScreen placed = FitAboutBox(place);
+  const Point corner{placed.frame.left, placed.frame.top};
+  const DrawnFrame frame = FrameAround(AboutBoxName, AboutBoxClientSize, texts::AboutCaption);
+  AddWindow(PageWindow::AboutBox, WindowRecord(AboutBoxName, frame, corner, placed.zoom, 0), frame,
+            placed.zoom);
+  AddElements(PageWindow::AboutBox, AboutBoxElements, placed.zoom);
+  aboutBoxLaidOut_ = true;
+  if (aboutBoxOpen_) {
+    page_open_box(Window(PageWindow::AboutBox), corner.x, corner.y);
+  }
 }
 
 void WebFrontEnd::BuildMenuBar() const {
   for (const MenuDesign& menu : MainMenu) {
-    PageList items;
-    for (const MenuItemDesign& item : menu.items) {
-      PageRecord record;
-      items.Add(record.Text("text", item.text)
-                    .Number("command", static_cast<int>(item.command))
-                    .Number("functionKey", item.functionKey)
-                    .Json());
-    }
-    PageRecord record;
-    record.Text("text", menu.text).Flag("atRightEnd", menu.atRightEnd).Raw("items", items.Json());
-    page_menu(BRUSKO_PAGE_TEXT(record.Json()));
+    const std::string record = MenuRecord(menu);
+    page_menu(BRUSKO_PAGE_TEXT(record));
   }
 }
 
 Point WebFrontEnd::Follow(Point place, Anchor anchor) const {
-  const Point moved{mainWindowPlace_.x + (place.x - anchor.mainWindow.x) * zoom_ / anchor.zoom,
-                    mainWindowPlace_.y + (place.y - anchor.mainWindow.y) * zoom_ / anchor.zoom};
-  return PlaceOnScreen(moved, AboutBoxFrameSize(), {0, 0, room_.width, room_.height});
+  return {mainWindowPlace_.x + (place.x - anchor.mainWindow.x) * zoom_ / anchor.zoom,
+          mainWindowPlace_.y + (place.y - anchor.mainWindow.y) * zoom_ / anchor.zoom};
 }
 
-void WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {
+Refusal WebFrontEnd::MessageClosed(MainWindowCore& core, MessageResult result) {
+  if (!message_) {
+    return "no message box is open";
+  }
+  const std::span<const MessageButton> buttons = ButtonsOf(message_->buttons);
+  if (std::none_of(buttons.begin(), buttons.end(),
+                   [result](const MessageButton& b) { return b.result == result; })) {
+    return "the open message box has no button of that answer";
+  }
   message_.reset();
   core.MessageClosed(result);
+  return std::nullopt;
 }
 
-void WebFrontEnd::AboutBoxClosed(MainWindowCore& core, Point place) {
+Refusal WebFrontEnd::AboutBoxClosed(MainWindowCore& core, Point place) {
+  if (!aboutBoxOpen_) {
+    return "the about box is not open";
+  }
+  if (Refusal refused = CheckPlace(place)) {
+    return refused;
+  }
   aboutBoxOpen_ = false;
   aboutBoxClosedAt_ = Anchor{mainWindowPlace_, zoom_};
   core.AboutBoxClosed(place);
+  return std::nullopt;
 }
 
 void WebFrontEnd::SetLabelText(LabelId label, std::string_view text) {
-  page_label(BRUSKO_PAGE_TEXT(LabelNames[static_cast<std::size_t>(label)]), BRUSKO_PAGE_TEXT(text));
+  page_label(static_cast<int>(label), BRUSKO_PAGE_TEXT(text));
 }
 
 // The page sets the box's text and buttons in its client area and says how much room they
 // take; the frame around that room is centred on the main window like the about box's first
-// showing. A box with one button answers Escape with it, as on the desktop.
+// showing.
 void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon,
                               MessageButtons buttons) {
-  PageList list;
-  const auto button = [&list](std::string_view label, MessageResult result) {
-    PageRecord record;
-    list.Add(record.Text("text", label).Number("result", static_cast<int>(result)).Json());
-  };
-  PageRecord record;
-  record.Number("window", Window(PageWindow::Message))
-      .Text("name", MessageBoxName)
-      .Text("text", text)
-      .Flag("question", icon == MessageIcon::Question);
-  if (buttons == MessageButtons::YesNo) {
-    button(texts::ButtonYes, MessageResult::Yes);
-    button(texts::ButtonNo, MessageResult::No);
-  } else {
-    button(texts::ButtonOk, MessageResult::Ok);
-    record.Number("escape", static_cast<int>(MessageResult::Ok));
-  }
-  record.Raw("buttons", list.Json());
+  const std::string record = MessageRecord(text, icon, buttons);
   std::array<int, 2> room{};
-  page_message(BRUSKO_PAGE_TEXT(record.Json()), room.data());
+  page_message(BRUSKO_PAGE_TEXT(record), room.data());
   // In whole designed pixels, which the frame is laid out in.
   const auto designed = [this](int length) { return (length + zoom_ - 1) / zoom_; };
-  message_ = OpenMessage{std::string(caption), {designed(room[0]), designed(room[1])}};
+  message_ = OpenMessage{std::string(caption), buttons, {designed(room[0]), designed(room[1])}};
   LayOutMessage();
 }
 
+// The New question can only be answered: its close box is drawn disabled.
 void WebFrontEnd::LayOutMessage() const {
   const Size outer = Zoomed(OuterSize(message_->room, BoxFrame), zoom_);
   const Point place = CentreOnMainWindow(MainWindowFrame(), outer);
-  PageRecord record;
-  record.Text("role", "message");
-  AddWindow(PageWindow::Message, record, MessageBoxName, message_->caption, place, message_->room,
-            0, zoom_);
+  const DrawnFrame frame =
+      FrameAround(MessageBoxName, message_->room, message_->caption,
+                  message_->buttons == MessageButtons::YesNo ? Closable::No : Closable::Yes);
+  AddWindow(PageWindow::Message, WindowRecord(MessageBoxName, frame, place, zoom_, 0), frame,
+            zoom_);
   page_open_box(Window(PageWindow::Message), place.x, place.y);
 }
 
@@ -350,26 +218,24 @@ Box WebFrontEnd::MainWindowFrame() const {
   return {mainWindowPlace_.x, mainWindowPlace_.y, outer.width, outer.height};
 }
 
+// The size it opens at: PlaceAboutBox's zoom depends on the viewport alone.
 Size WebFrontEnd::AboutBoxFrameSize() const {
-  return Zoomed(OuterSize(AboutBoxClientSize, BoxFrame), zoom_);
+  const Box frame = FitAboutBox({}).frame;
+  return {frame.width, frame.height};
 }
 
 // A place the core kept from the box's last closing is kept against the main window, which
 // the page may have laid out again since.
 void WebFrontEnd::ShowAboutBox(Point place) {
-  if (!aboutBoxLaidOut_) {
-    LayOutAboutBox();
-  }
-  const Point shown = aboutBoxClosedAt_ ? Follow(place, *aboutBoxClosedAt_) : place;
   aboutBoxOpen_ = true;
-  page_open_box(Window(PageWindow::AboutBox), shown.x, shown.y);
+  LayOutAboutBoxAt(aboutBoxClosedAt_ ? Follow(place, *aboutBoxClosedAt_) : place);
 }
 
 void WebFrontEnd::CloseMainWindow() {
   page_stop_timer();
-  PageRecord record;
-  record.Text("notice", texts::ClosedNotice).Text("startAgain", texts::StartAgain);
-  page_close(BRUSKO_PAGE_TEXT(record.Json()));
+  closed_ = true;
+  const std::string record = ClosedRecord();
+  page_close(BRUSKO_PAGE_TEXT(record));
 }
 
 // The canvases take RGBA bytes: each painted rectangle is turned into them here, compiled,

@@ -13,16 +13,9 @@
 #include "shell/Layout.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindowCore.h"
+#include "shell/page/EntryChecks.h"
 
 namespace brusko {
-
-// What the page tells the front end when it starts and whenever its viewport changes: its
-// pixel density and the room it has, both in the page's CSS pixels.
-struct PageMetrics {
-  double devicePixelRatio = 1;
-  int viewportWidth = 0;
-  int viewportHeight = 0;
-};
 
 // Everything here is in device pixels; the page divides by its devicePixelRatio to place
 // its elements in CSS pixels, so each designed pixel covers a whole block of device pixels.
@@ -45,11 +38,15 @@ class WebFrontEnd final : public FrontEnd {
   // box kept where it stood against it.
   void Resize(PageMetrics metrics);
 
-  // What became of the boxes, passed on to the core.
-  void MessageClosed(MainWindowCore& core, MessageResult result);
-  void AboutBoxClosed(MainWindowCore& core, Point place);
+  // What became of the boxes, passed on to the core; refused, changing nothing, where no
+  // such box is open, where the message box offers no such answer, or where the place is
+  // out of any page's reach.
+  [[nodiscard]] Refusal MessageClosed(MainWindowCore& core, MessageResult result);
+  [[nodiscard]] Refusal AboutBoxClosed(MainWindowCore& core, Point place);
 
   int Zoom() const { return zoom_; }
+  // Whether the main window has been closed: the page then shows only its notice.
+  bool Closed() const { return closed_; }
 
   // WindowTexts
   void SetLabelText(LabelId label, std::string_view text) override;
@@ -76,10 +73,13 @@ class WebFrontEnd final : public FrontEnd {
 
   void Fit(PageMetrics metrics);
   void LayOut() const;
-  void LayOutAboutBoxAtZoom() const;
+  // The about box at the zoom and in the place PlaceAboutBox gives it in the viewport, its
+  // corner asked for at place; shown there where it is open.
+  void LayOutAboutBoxAt(Point place);
+  AboutBoxOnScreen FitAboutBox(Point place) const;
   void BuildMenuBar() const;
   void LayOutMessage() const;
-  // place, taken at anchor, where it stands against the main window now, kept in view.
+  // place, taken at anchor, where it stands against the main window now.
   Point Follow(Point place, Anchor anchor) const;
 
   // The page's viewport.
@@ -89,10 +89,12 @@ class WebFrontEnd final : public FrontEnd {
   const MainWindowCore* core_ = nullptr;
   bool aboutBoxLaidOut_ = false;
   bool aboutBoxOpen_ = false;
-  // The open message box's caption and the room its text and buttons take, in designed
-  // pixels.
+  bool closed_ = false;
+  // The open message box's caption, its buttons and the room its text and buttons take, in
+  // designed pixels.
   struct OpenMessage {
     std::string caption;
+    MessageButtons buttons = MessageButtons::Ok;
     Size room;
   };
   std::optional<OpenMessage> message_;

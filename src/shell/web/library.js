@@ -18,9 +18,9 @@ mergeInto(LibraryManager.library, {
   page_text_extent: function (record, length, extent) {
     HEAP32.set(Module.page.textExtent(JSON.parse(UTF8ToString(record, length))), extent >> 2);
   },
-  // void page_label(const char* name, int nameLength, const char* text, int textLength);
-  page_label: function (name, nameLength, text, textLength) {
-    Module.page.label(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
+  // void page_label(int label, const char* text, int length);
+  page_label: function (label, text, length) {
+    Module.page.label(label, UTF8ToString(text, length));
   },
   // void page_message(const char* record, int length, int* size);
   page_message: function (record, length, size) {

@@ -1,13 +1,18 @@
 // The page's entry points: what its JavaScript calls when the person or the clock acts.
+// Each checks what it is handed and refuses what it cannot take: it then says why on the
+// browser's console, returns 0 and changes nothing. Otherwise it returns what it says, or 1.
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/RandomSource.h"
 #include "shell/MainWindowCore.h"
+#include "shell/page/EntryChecks.h"
 #include "shell/web/WebFrontEnd.h"
 #include "shell/windows/VirtualKeys.h"
 
@@ -27,21 +32,25 @@ struct Program {
 
 std::unique_ptr<Program> program;
 
-// An integer from the script is one of the values it may stand for, or nothing: the
-// script is another program, and a cast would make an enum of anything.
-template <typename Enum, std::size_t Count>
-std::optional<Enum> Checked(int value, const std::array<Enum, Count>& values) {
-  for (const Enum e : values) {
-    if (static_cast<int>(e) == value) {
-      return e;
-    }
-  }
-  return std::nullopt;
+int Refuse(std::string_view entry, std::string_view why) {
+  const std::string message = std::string(entry).append(" refused: ").append(why);
+  emscripten_console_error(message.c_str());
+  return 0;
 }
 
-constexpr std::array Commands{Command::New, Command::Exit, Command::About};
-constexpr std::array MessageResults{MessageResult::Ok, MessageResult::Yes, MessageResult::No};
-constexpr std::array Keys{Key::Pause, Key::Space, Key::Left, Key::Up, Key::Right, Key::Down};
+// The program, where there is one to act on: not before brusko_start, nor once the game is
+// closed.
+Program* Running(std::string_view entry) {
+  if (program == nullptr) {
+    Refuse(entry, "the program has not started");
+    return nullptr;
+  }
+  if (program->frontEnd.Closed()) {
+    Refuse(entry, "the game is closed");
+    return nullptr;
+  }
+  return program.get();
+}
 
 }  // namespace
 
@@ -49,76 +58,138 @@ extern "C" {
 
 // A seed below zero plays with the clock, as a player's page does; a seed of zero or more
 // gives the same figures every time, for the tests.
-EMSCRIPTEN_KEEPALIVE void brusko_start(double devicePixelRatio, int viewportWidth,
-                                       int viewportHeight, double seed) {
+EMSCRIPTEN_KEEPALIVE int brusko_start(double devicePixelRatio, int viewportWidth,
+                                      int viewportHeight, double seed) {
+  if (program != nullptr) {
+    return Refuse(__func__, "the program has started already");
+  }
+  const PageMetrics metrics{devicePixelRatio, viewportWidth, viewportHeight};
+  if (const Refusal refused = CheckMetrics(metrics)) {
+    return Refuse(__func__, *refused);
+  }
+  if (const Refusal refused = CheckSeed(seed)) {
+    return Refuse(__func__, *refused);
+  }
   std::unique_ptr<RandomSource> random;
   if (seed >= 0) {
     random = std::make_unique<SeededRandom>(static_cast<std::uint32_t>(seed));
   } else {
     random = std::make_unique<ClockRandom>();
   }
-  program = std::make_unique<Program>(PageMetrics{devicePixelRatio, viewportWidth, viewportHeight},
-                                      std::move(random));
+  program = std::make_unique<Program>(metrics, std::move(random));
   program->frontEnd.Open(program->core);
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int brusko_zoom() {
-  return program->frontEnd.Zoom();
+  Program* running = Running(__func__);
+  return running != nullptr ? running->frontEnd.Zoom() : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_resize(double devicePixelRatio, int viewportWidth,
-                                        int viewportHeight) {
-  program->frontEnd.Resize(PageMetrics{devicePixelRatio, viewportWidth, viewportHeight});
+EMSCRIPTEN_KEEPALIVE int brusko_resize(double devicePixelRatio, int viewportWidth,
+                                       int viewportHeight) {
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  const PageMetrics metrics{devicePixelRatio, viewportWidth, viewportHeight};
+  if (const Refusal refused = CheckMetrics(metrics)) {
+    return Refuse(__func__, *refused);
+  }
+  running->frontEnd.Resize(metrics);
+  return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_lay_out_about_box() {
-  program->frontEnd.LayOutAboutBox();
+EMSCRIPTEN_KEEPALIVE int brusko_lay_out_about_box() {
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  running->frontEnd.LayOutAboutBox();
+  return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_suspend(int hidden) {
-  program->core.Suspend(hidden != 0);
+EMSCRIPTEN_KEEPALIVE int brusko_suspend(int hidden) {
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  running->core.Suspend(hidden != 0);
+  return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_tick() {
-  program->core.Timer1Timer();
+EMSCRIPTEN_KEEPALIVE int brusko_tick() {
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  running->core.Timer1Timer();
+  return 1;
 }
 
 // Returns whether the page should keep the browser from acting on the key itself (scrolling
 // on an arrow or Space, a browser shortcut on F2): a key the game took.
 EMSCRIPTEN_KEEPALIVE int brusko_key_down(int virtualKey) {
-  return VirtualKeyDown(program->core, static_cast<std::uintptr_t>(virtualKey)) ? 1 : 0;
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  return VirtualKeyDown(running->core, static_cast<std::uintptr_t>(virtualKey)) ? 1 : 0;
 }
 
-// The entries below take the values the front end gave the page, and return whether the
-// value was one: an unknown one changes nothing.
+// The entries below take the values the front end gave the page: any other is refused.
 
 // A gesture or the pause control, as the key it stands for.
 EMSCRIPTEN_KEEPALIVE int brusko_key(int key) {
-  const std::optional<Key> checked = Checked(key, Keys);
-  if (checked) {
-    program->core.FormKeyDown(*checked);
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
   }
-  return checked ? 1 : 0;
+  const std::optional<Key> checked = Checked(key, Keys);
+  if (!checked) {
+    return Refuse(__func__, "no such key");
+  }
+  running->core.FormKeyDown(*checked);
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int brusko_command(int command) {
-  const std::optional<Command> checked = Checked(command, Commands);
-  if (checked) {
-    program->core.MenuCommand(*checked);
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
   }
-  return checked ? 1 : 0;
+  const std::optional<Command> checked = Checked(command, Commands);
+  if (!checked) {
+    return Refuse(__func__, "no such command");
+  }
+  running->core.MenuCommand(*checked);
+  return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE int brusko_message_closed(int result) {
-  const std::optional<MessageResult> checked = Checked(result, MessageResults);
-  if (checked) {
-    program->frontEnd.MessageClosed(program->core, *checked);
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
   }
-  return checked ? 1 : 0;
+  const std::optional<MessageResult> checked = Checked(result, MessageResults);
+  if (!checked) {
+    return Refuse(__func__, "no such answer");
+  }
+  if (const Refusal refused = running->frontEnd.MessageClosed(running->core, *checked)) {
+    return Refuse(__func__, *refused);
+  }
+  return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void brusko_about_box_closed(int left, int top) {
-  program->frontEnd.AboutBoxClosed(program->core, {left, top});
+EMSCRIPTEN_KEEPALIVE int brusko_about_box_closed(int left, int top) {
+  Program* running = Running(__func__);
+  if (running == nullptr) {
+    return 0;
+  }
+  if (const Refusal refused = running->frontEnd.AboutBoxClosed(running->core, {left, top})) {
+    return Refuse(__func__, *refused);
+  }
+  return 1;
 }
 
 }  // extern "C"

@@ -1,7 +1,9 @@
 // The boxes over the main window, the about box and the message boxes: while one is open,
-// nothing under it takes the pointer or the keys.
+// nothing under it takes the pointer or the keys, and only the front-most window's caption
+// is drawn active.
 import { create, devicePixels, moveWindow, windowShell, windows } from './frames.js';
 import { closeMenus } from './menus.js';
+import { Icon, Window } from './numbers.js';
 
 // Open boxes, the topmost last: a game can end under the about box and open its message.
 const boxes = [];
@@ -17,8 +19,20 @@ export function initBoxes(reports) {
 
 export const boxOpen = () => boxes.length > 0;
 
+// The active window is the front-most, while the page has the focus; every other wears the
+// inactive caption.
+export function showActive() {
+  const active = document.hasFocus() ? (boxes.at(-1) ?? windows[Window.Main]) : null;
+  for (const w of windows) {
+    w?.frame.classList.toggle('inactive', w !== active);
+  }
+}
+window.addEventListener('focus', showActive);
+window.addEventListener('blur', showActive);
+
 const focusTop = () => {
   boxes.at(-1)?.buttons[0].focus();
+  showActive();
 };
 
 // Shows a box at a place, or moves it there when it is open already.
@@ -91,8 +105,9 @@ export function message(m) {
   w.frame.classList.add('box', 'message');
   dragByCaption(w);
   const body = create('div', 'message-body', w.client);
-  create('div', `message-icon ${m.question ? 'question' : 'information'}`, body).textContent =
-    m.question ? '?' : 'i';
+  const question = m.icon === Icon.Question;
+  create('div', `message-icon ${question ? 'question' : 'information'}`, body).textContent =
+    question ? '?' : 'i';
   create('div', 'message-text', body).textContent = m.text;
   const row = create('div', 'message-buttons', w.client);
   const finish = (result) => {

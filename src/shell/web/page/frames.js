@@ -1,10 +1,16 @@
 // The windows' frames and elements as the front end describes them, placed in whole device
 // pixels, and the canvases that show the surfaces.
+import { Kind, Role } from './numbers.js';
+import { pressable } from './press.js';
 
 let ratio = window.devicePixelRatio || 1;
 // The windows by the front end's number: the main window, the about box, a message box.
 export const windows = [];
 const canvases = [];
+// The main window's labels the game writes to, by their LabelId.
+const labels = [];
+// The last record of each element, for the looks it changes between.
+const records = new WeakMap();
 const measure = document.createElement('canvas').getContext('2d');
 
 // Places and sizes come in device pixels; whole ones stay whole at any ratio.
@@ -34,19 +40,31 @@ export const place = (node, left, top, width, height) => {
 
 const fontOf = (family, pixels, bold) => `${bold ? 'bold ' : ''}${px(pixels)} "${family}"`;
 
-// The colours, the dialog font and the zoom the style sheet draws menus, buttons and boxes
-// with, from the main window's record.
-const setLook = (w) => {
+// The classes the style sheet draws each kind and role of element by.
+const kindClasses = {
+  [Kind.Panel]: 'panel',
+  [Kind.Picture]: 'picture',
+  [Kind.Canvas]: 'canvas',
+  [Kind.Label]: 'label',
+  [Kind.EtchedLine]: 'etched',
+  [Kind.Button]: 'button',
+};
+const roleClasses = {
+  [Role.Caption]: 'caption',
+  [Role.CaptionText]: 'caption-text',
+  [Role.CloseBox]: 'caption-close',
+};
+
+// The colours, the dialog font and the zoom the style sheet draws menus, buttons, boxes and
+// the captions' states with, from the main window's record: each colour as the custom
+// property of its name ("captionStart" as --caption-start).
+const setLook = (look, zoom) => {
   const root = document.documentElement.style;
-  root.setProperty('--zoom', String(w.zoom / ratio));
-  root.setProperty('--face', w.face);
-  root.setProperty('--light', w.light);
-  root.setProperty('--shadow', w.shadow);
-  root.setProperty('--dark', w.dark);
-  root.setProperty('--caption-start', w.captionStart);
-  root.setProperty('--caption-end', w.captionEnd);
-  root.setProperty('--caption-text', w.captionText);
-  root.setProperty('--font', `${px(w.pixels)} "${w.family}", sans-serif`);
+  root.setProperty('--zoom', String(zoom / ratio));
+  for (const [name, colour] of Object.entries(look.colours)) {
+    root.setProperty(`--${name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`)}`, colour);
+  }
+  root.setProperty('--font', `${px(look.pixels)} "${look.family}", sans-serif`);
 };
 
 // The program's picture, as the caption and the about box show it.
@@ -72,10 +90,12 @@ export function windowShell(index, name, closeBox) {
 
 // A window built the first time and placed with its client area, laid out again after.
 export function frameWindow(index, w, closeBox) {
-  if (index === 0) {
-    setLook(w);
+  if (w.look !== undefined) {
+    setLook(w.look, w.zoom);
   }
   const built = windowShell(index, w.name, closeBox);
+  // A box may stand at a lower zoom than the main window where only that fits.
+  built.frame.style.setProperty('--zoom', String(w.zoom / ratio));
   Object.assign(built, {
     left: w.left,
     top: w.top,
@@ -102,36 +122,65 @@ export function windowFrame(index) {
   return w === undefined ? [0, 0, 0, 0] : [w.left, w.top, w.width, w.height];
 }
 
+const drawStrokes = (node, strokes) => {
+  for (const old of node.querySelectorAll(':scope > .stroke')) {
+    old.remove();
+  }
+  for (const s of strokes) {
+    const stroke = create('div', 'stroke', node);
+    place(stroke, s.left, s.top, s.width, s.height);
+    stroke.style.background = s.color;
+  }
+};
+
+// A close box that closes its window is pushed in while the pointer holds it down; one that
+// does not is greyed and takes no pointer at all.
+function closeBox(w, e, node) {
+  create('span', '', node).textContent = e.text;
+  if (!e.enabled) {
+    node.classList.add('disabled');
+    return;
+  }
+  const push = (down) => {
+    const record = records.get(node);
+    node.classList.toggle('pushed', down);
+    drawStrokes(node, down ? record.pushed.strokes : record.strokes);
+  };
+  pressable(node, push, () => w.closeBox());
+}
+
 function build(w, e, parent) {
   let node;
-  if (e.kind === 'canvas') {
+  if (e.kind === Kind.Canvas) {
     node = create('canvas', '', parent);
     node.width = e.width / e.zoom;
     node.height = e.height / e.zoom;
     canvases[e.image] = node.getContext('2d', { alpha: false });
-  } else if (e.kind === 'picture') {
+  } else if (e.kind === Kind.Picture) {
     node = picture('', parent);
-  } else if (e.role === 'caption-close') {
-    node = create('div', '', parent);
-    node.addEventListener('click', () => w.closeBox());
-  } else if (e.kind === 'button') {
+  } else if (e.kind === Kind.Button) {
     node = create('button', '', parent);
     node.type = 'button';
     w.buttons.push(node);
   } else {
     node = create('div', '', parent);
   }
-  node.classList.add(e.kind);
-  if (e.role) {
-    node.classList.add(e.role);
+  node.classList.add(kindClasses[e.kind]);
+  if (roleClasses[e.role] !== undefined) {
+    node.classList.add(roleClasses[e.role]);
   }
   node.dataset.name = e.name;
-  if (e.text !== '') {
+  if (e.role === Role.CloseBox) {
+    closeBox(w, e, node);
+  } else if (e.text !== '') {
     node.textContent = e.text;
   }
-  if (e.kind === 'label') {
+  if (e.kind === Kind.Label) {
     node.style.textAlign = e.centred ? 'center' : 'left';
     node.style.whiteSpace = e.wordWrap ? 'pre-wrap' : 'pre';
+  }
+  if (e.role === Role.GameLabel) {
+    labels[e.label] = node;
   }
   w.elements.set(e.name, node);
   return node;
@@ -155,14 +204,11 @@ export function element(index, e) {
   if (e.text !== '') {
     node.style.font = fontOf(e.family, e.pixels, e.bold);
   }
-  for (const old of node.querySelectorAll(':scope > .stroke')) {
-    old.remove();
+  if (e.pushed !== undefined) {
+    node.style.setProperty('--push', px(e.pushed.shift));
   }
-  for (const s of e.strokes) {
-    const stroke = create('div', 'stroke', node);
-    place(stroke, s.left, s.top, s.width, s.height);
-    stroke.style.background = s.color;
-  }
+  records.set(node, e);
+  drawStrokes(node, node.classList.contains('pushed') ? e.pushed.strokes : e.strokes);
   return node;
 }
 
@@ -197,8 +243,8 @@ export function textExtent(t) {
   ];
 }
 
-export function label(name, text) {
-  windows[0].elements.get(name).textContent = text;
+export function label(id, text) {
+  labels[id].textContent = text;
 }
 
 // The pixels come as the canvas takes them; only the painted rectangle is put.

@@ -3,6 +3,7 @@
 import { boxKey, boxOpen } from './boxes.js';
 import { create, px } from './frames.js';
 import { altAlone, menuKey } from './menus.js';
+import { Key } from './numbers.js';
 
 // A downward swipe of this many rows or more drops the figure; a shorter drag steps it
 // down row by row.
@@ -35,8 +36,8 @@ export function listenToKeys(keyDown, running) {
 
 // Gestures on the well, by finger or pen: a tap turns the figure, a sideways drag moves it a
 // column for each cell's width it travels, a short drag down steps it down a row a cell, and a
-// long swipe down drops it. cell() is a cell's size in device pixels now, and play(name)
-// plays the gesture of that name.
+// long swipe down drops it, as the keys Up, Left, Right, Down and Space do. cell() is a cell's
+// size in device pixels now, and play(key) plays as the key would.
 export function playByTouch(well, cell, play) {
   let gesture = null;
   const cellCss = () => Number.parseFloat(px(cell()));
@@ -60,10 +61,10 @@ export function playByTouch(well, cell, play) {
     if (gesture.axis === 'x') {
       const columns = Math.trunc(dx / cellCss());
       for (; gesture.columns < columns; ++gesture.columns) {
-        play('right');
+        play(Key.Right);
       }
       for (; gesture.columns > columns; --gesture.columns) {
-        play('left');
+        play(Key.Left);
       }
     }
   });
@@ -78,12 +79,12 @@ export function playByTouch(well, cell, play) {
     }
     const rows = Math.round((event.clientY - y) / cellCss());
     if (axis === '') {
-      play('turn');
+      play(Key.Up);
     } else if (axis === 'y' && rows >= DropRows) {
-      play('drop');
+      play(Key.Space);
     } else if (axis === 'y' && rows > 0) {
       for (let i = 0; i < rows; ++i) {
-        play('step');
+        play(Key.Down);
       }
     }
   };

@@ -1,10 +1,11 @@
 // The page's start-up: loads the program with the page's faces, hands it the page's calls,
 // runs its drop timer, and tells it when the page is hidden or its viewport changes.
 import createBrusko from './brusko.js';
-import { aboutBox, closeAboutBox, initBoxes, message, openBox } from './boxes.js';
+import { aboutBox, closeAboutBox, initBoxes, message, openBox, showActive } from './boxes.js';
 import * as frames from './frames.js';
 import { listenToKeys, pauseControl, playByTouch } from './input.js';
 import { addMenu, closeMenus, menuBar } from './menus.js';
+import { Key, Role, Window } from './numbers.js';
 
 // A seed makes the figures the same every time; a player's page has none.
 const seedText = new URLSearchParams(location.search).get('seed');
@@ -13,14 +14,13 @@ const seed = seedText !== null && /^\d{1,9}$/.test(seedText) ? Number(seedText) 
 let program = null;
 let timer = 0;
 let bar = null;
-let gestures = {};
 let pauseLabel = '';
 let pause = null;
 let wellCell = 0;
 
 const running = () => program !== null;
 const command = (c) => program._brusko_command(c);
-const play = (gesture) => program._brusko_key(gestures[gesture]);
+const play = (key) => program._brusko_key(key);
 const metrics = () => [window.devicePixelRatio || 1, window.innerWidth, window.innerHeight];
 
 const stopTimer = () => {
@@ -28,17 +28,16 @@ const stopTimer = () => {
   timer = 0;
 };
 
-// What the front end calls (library.js), each with a window's number as the front end
-// counts them where it names one.
+// What the front end calls (library.js), each with a window's number (Window) where it
+// names one.
 const page = {
   window(index, w) {
-    if (w.role === 'main') {
+    if (index === Window.Main) {
       const built = frames.frameWindow(index, w, () => command(w.closeCommand));
       bar ??= menuBar(built.frame, command);
       frames.place(bar, ...w.menuBar);
-      gestures = w.gestures;
       pauseLabel = w.pause;
-    } else if (frames.windows[index] === undefined) {
+    } else if (index === Window.AboutBox && frames.windows[index] === undefined) {
       aboutBox(frames.frameWindow(index, w, () => closeAboutBox(index)));
     } else {
       frames.frameWindow(index, w);
@@ -47,13 +46,13 @@ const page = {
   menu: addMenu,
   element(index, e) {
     const node = frames.element(index, e);
-    if (e.closes && !node.dataset.closes) {
+    if (e.role === Role.CloseButton && !node.dataset.closes) {
       node.dataset.closes = 'yes';
       node.addEventListener('click', () => closeAboutBox(index));
     }
     // The pause control stands just left of the main window's close box, as large.
-    if (index === 0 && e.role === 'caption-close') {
-      pause ??= pauseControl(node.parentNode, pauseLabel, () => play('pause'));
+    if (index === Window.Main && e.role === Role.CloseBox) {
+      pause ??= pauseControl(node.parentNode, pauseLabel, () => play(Key.Pause));
       frames.place(pause, e.left - e.width, e.top, e.width, e.height);
     }
     if (e.cell !== undefined && wellCell === 0) {
@@ -119,6 +118,7 @@ program = await createBrusko({
 const [ratio, width, height] = metrics();
 frames.setRatio(ratio);
 program._brusko_start(ratio, width, height, seed);
+showActive();
 document.body.dataset.zoom = String(program._brusko_zoom());
 
 // A hidden page's timers are throttled: the program stops its drop timer until it is shown.

@@ -1,5 +1,5 @@
 // Writes the page's records as JSON, escaping what a text may hold.
-#include "shell/web/PageRecord.h"
+#include "shell/page/PageRecord.h"
 
 #include <array>
 
