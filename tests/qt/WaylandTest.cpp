@@ -426,9 +426,10 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   QTRY_VERIFY(Changed(after, Screen()).isValid());
 }
 
-// Held down over its close box, the about box shows the box pushed in, its edges and its
-// cross as the frame's table has them pushed; the pointer moved off it while the button is
-// still down, the box shows raised again, and the button let go there leaves the box open.
+// Held down over its close box, the about box paints the box pushed in, its edges and its
+// cross as the frame's table has them pushed (the pointer itself hides the box on screen);
+// the pointer moved off it while the button is still down, the box is raised again, and the
+// button let go there leaves the box open.
 void WaylandTest::closeBoxLooksPushedWhileHeldOverIt() {
   const QPoint at = OpenAbout();
   QVERIFY(!at.isNull());
@@ -502,7 +503,7 @@ void WaylandTest::captionLooksInactiveBehindTheAboutBox() {
 
 // The question before a new game, which takes its size from its text and buttons as it is
 // shown, wears the drawn frame around that size: its caption whole, its contents inside the
-// frame, its close box answering nothing, Enter answering Yes.
+// frame, its close box greyed and answering nothing, Enter answering Yes.
 void WaylandTest::questionWearsTheDrawnFrame() {
   TypeKey("F2");
   QWidget* box = nullptr;
