@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -34,6 +35,7 @@ class AboutBoxTest : public QObject {
   void onlyTheButtonClosesIt_data();
   void onlyTheButtonClosesIt();
   void opensCentredThenWhereItWasLeft();
+  void opensWholeWhereItWasLeftPartlyOffScreen();
 
  private:
   template <typename T = QWidget>
@@ -184,6 +186,21 @@ void AboutBoxTest::opensCentredThenWhereItWasLeft() {
                                            {first.width(), first.height()});
   QCOMPARE(first.topLeft(), QPoint(centred.x, centred.y));
   QCOMPARE(second, movedTo);
+}
+
+// Moved no further than it must to show whole: against the screen's far corner.
+void AboutBoxTest::opensWholeWhereItWasLeftPartlyOffScreen() {
+  const QRect screen = form_->screen()->availableGeometry();
+  const QPoint partlyOff = screen.bottomRight() - QPoint(40, 30);
+  ChooseAbout();
+  QVERIFY(QTest::qWaitForWindowExposed(about_));
+  about_->move(partlyOff);
+  QTRY_COMPARE(about_->frameGeometry().topLeft(), partlyOff);
+  Child<QPushButton>("Button1")->click();
+  ChooseAbout();
+  QVERIFY(QTest::qWaitForWindowExposed(about_));
+  QCOMPARE(about_->frameGeometry().bottomRight(), screen.bottomRight());
+  Child<QPushButton>("Button1")->click();
 }
 
 }  // namespace brusko

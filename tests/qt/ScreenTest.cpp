@@ -1,5 +1,7 @@
 // The program started as main starts it, on whatever X screen the test runs on: the window
-// shows whole, and no text strays into the well, at any size and colour depth.
+// and its about box show whole, and no text strays into the well, at any size and colour
+// depth.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -37,15 +39,18 @@ void ScreenTest::windowShowsWholeAndClean() {
   QTest::qWait(200);
 
   const QRect screen = form.screen()->availableGeometry();
+  // Moved into view as far as the screen allows, its caption and menu first.
+  const auto inView = [&screen](QRect frame) {
+    return frame.left() >= screen.left() && frame.top() >= screen.top() &&
+           (frame.right() <= screen.right() || frame.left() == screen.left()) &&
+           (frame.bottom() <= screen.bottom() || frame.top() == screen.top());
+  };
   const QRect frame = form.frameGeometry();
   const QRect designed(QPoint(MainWindowScreenPlace.x, MainWindowScreenPlace.y), frame.size());
   if (screen.contains(designed)) {
     QCOMPARE(frame.topLeft(), designed.topLeft());
   } else {
-    // Moved into view as far as the screen allows, its caption and menu first.
-    QVERIFY(frame.left() >= screen.left() && frame.top() >= screen.top());
-    QVERIFY(frame.right() <= screen.right() || frame.left() == screen.left());
-    QVERIFY(frame.bottom() <= screen.bottom() || frame.top() == screen.top());
+    QVERIFY(inView(frame));
   }
 
   // Read back from the X server, where a mishandled font would show: the well still holds
@@ -87,6 +92,18 @@ void ScreenTest::windowShowsWholeAndClean() {
     }
     QVERIFY2(ink, "the score's text has lost its upper part");
   }
+
+  // The about box, centred on the window, comes into view as the window does.
+  form.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+  QWidget* about = QApplication::activeModalWidget();
+  QVERIFY(about != nullptr);
+  QVERIFY(QTest::qWaitForWindowExposed(about));
+  QVERIFY2(inView(about->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                          .arg(about->x())
+                                                          .arg(about->y())
+                                                          .arg(about->frameGeometry().width())
+                                                          .arg(about->frameGeometry().height())));
+  about->close();
 }
 
 }  // namespace brusko

@@ -9,8 +9,8 @@
 #include "GameWindow.h"
 #include "painting/CellPainting.h"
 #include "shell/Design.h"
+#include "shell/qt/Fonts.h"
 #include "shell/qt/TForm1.h"
-#include "shell/qt/Widgets.h"
 #include "support/ScriptedRandom.h"
 
 namespace brusko {

@@ -6,12 +6,19 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "GameWindow.h"
 #include "game/Texts.h"
+#include "shell/DrawnFrame.h"
+#include "shell/Placement.h"
 #include "shell/ShellTexts.h"
 #include "shell/null/NullFrontEnd.h"
+#include "shell/qt/Fonts.h"
 #include "shell/qt/TForm1.h"
 #include "support/ScriptedRandom.h"
 
@@ -101,12 +108,13 @@ QImage Rendering(QWidget& window) {
 }
 
 // The first pixel, from the window's top-left, where what is shown differs from what the
-// window renders; (-1, -1) where they agree.
-QPoint FirstDifference(const QImage& screen, QPoint place, const QImage& rendering) {
+// window renders, leaving out what covered covers on screen; (-1, -1) where they agree.
+QPoint FirstDifference(const QImage& screen, QPoint place, const QImage& rendering,
+                       QRect covered = {}) {
   const QImage shown = screen.copy(QRect(place, rendering.size()));
   for (int y = 0; y < rendering.height(); ++y) {
     for (int x = 0; x < rendering.width(); ++x) {
-      if (shown.pixel(x, y) != rendering.pixel(x, y)) {
+      if (shown.pixel(x, y) != rendering.pixel(x, y) && !covered.contains(place + QPoint(x, y))) {
         return {x, y};
       }
     }
@@ -134,6 +142,67 @@ QPoint FindShown(const QImage& screen, const QImage& image) {
   return {};
 }
 
+// The close box of a drawn frame as its table designs it.
+ElementDesign CloseBoxDesign() {
+  const DrawnFrame frame = FrameAround({}, {}, {});
+  return frame.elements.at(IndexOfRole(frame.elements, ElementRole::CloseBox));
+}
+
+// Where image, a drawn element at Scale(), shows other bevels than look paints; empty where
+// it shows them all.
+QString UnlikeBevels(const QImage& image, const ElementDesign& look) {
+  const BevelStrokes strokes = ZoomedStrokes(look, Scale());
+  for (const BevelStroke& stroke : strokes.View()) {
+    for (int y = stroke.box.top; y < stroke.box.Bottom(); ++y) {
+      for (int x = stroke.box.left; x < stroke.box.Right(); ++x) {
+        if (image.pixel(x, y) != (0xFF000000 | stroke.color)) {
+          return QStringLiteral("%1 at %2,%3").arg(image.pixel(x, y), 8, 16).arg(x).arg(y);
+        }
+      }
+    }
+  }
+  return QString();
+}
+
+// The colours of image inside its two bevels, a close box's face and cross.
+std::set<QRgb> FaceColours(const QImage& image) {
+  std::set<QRgb> colours;
+  const int bevels = 2 * Scale();
+  for (int y = bevels; y < image.height() - bevels; ++y) {
+    for (int x = bevels; x < image.width() - bevels; ++x) {
+      colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+  }
+  return colours;
+}
+
+// The smallest rectangle inside image's two bevels holding every pixel unlike the face, which
+// the first pixel there shows.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  const int bevels = 2 * Scale();
+  for (int y = bevels; y < image.height() - bevels; ++y) {
+    for (int x = bevels; x < image.width() - bevels; ++x) {
+      if (image.pixel(x, y) != image.pixel(bevels, bevels)) {
+        ink |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return ink;
+}
+
+// Counts the close events a window gets.
+class CloseCounter final : public QObject {
+ public:
+  int closes = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    closes += event->type() == QEvent::Close ? 1 : 0;
+    return false;
+  }
+};
+
 }  // namespace
 
 class WaylandTest : public QObject {
@@ -146,19 +215,45 @@ class WaylandTest : public QObject {
   void mainWindowShowsWholeAndSharp();
   void gamePlayedByKeysShowsAsTheWindowlessGame();
   void aboutBoxOpensTakesItsKeysAndCloses();
+  void closeBoxLooksPushedWhileHeldOverIt();
+  void captionLooksInactiveBehindTheAboutBox();
   void questionWearsTheDrawnFrame();
   void captionMovesTheWindow();
 
  private:
   template <typename T = QWidget>
-  T* Child(const QWidget& window, const char* name) const {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
+  T* Child(const QWidget& window, std::string_view name) const {
+    T* child = window.findChild<T*>(QString::fromUtf8(name));
     if (child == nullptr) {
-      qFatal("no child named %s", name);
+      qFatal("no child named %s", std::string(name).c_str());
     }
     return child;
   }
-  QWidget& About() const { return *Child(*form_, "Form2"); }
+  // The part of window's drawn frame that has role, by the name the frame's table gives it.
+  template <typename T = QWidget>
+  T& Part(const QWidget& window, ElementRole role) const {
+    const DrawnFrame frame = FrameAround({}, {}, {});
+    return *Child<T>(window, frame.elements.at(IndexOfRole(frame.elements, role)).name);
+  }
+  QWidget& About() const { return *Child(*form_, AboutBoxName); }
+  // Opens the about box by the menu and finds it wherever the compositor puts it: a null
+  // point where it does not show.
+  QPoint OpenAbout() const {
+    const QMenuBar& bar = *form_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    Click(place_ +
+          bar.mapTo(form_.get(), bar.actionGeometry(bar.actions().last()).center()) * Scale());
+    QTest::qWait(300);
+    // The menu's one item.
+    TypeKey("Down");
+    TypeKey("Return");
+    ParkPointer();
+    QPoint found;
+    for (int tries = 0; tries < 10 && found.isNull(); ++tries) {
+      QTest::qWait(100);
+      found = FindShown(Screen(), Rendering(About()));
+    }
+    return found;
+  }
   // Where a widget's middle is on screen, its window shown at windowPlace.
   QPoint Middle(const QWidget& widget, QPoint windowPlace) const {
     return windowPlace + widget.mapTo(widget.window(), widget.rect().center()) * Scale();
@@ -204,8 +299,10 @@ void WaylandTest::initTestCase() {
 void WaylandTest::windowsWearTheDrawnFrame_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("title");
-  QTest::newRow("main window") << QStringLiteral("Form1") << QString::fromUtf8(texts::Title);
-  QTest::newRow("about box") << QStringLiteral("Form2") << QString::fromUtf8(texts::AboutCaption);
+  QTest::newRow("main window") << QString::fromUtf8(MainWindowName)
+                               << QString::fromUtf8(texts::Title);
+  QTest::newRow("about box") << QString::fromUtf8(AboutBoxName)
+                             << QString::fromUtf8(texts::AboutCaption);
 }
 
 // Qt's own title bar is off, and the caption drawn in its place holds the icon, the whole
@@ -214,29 +311,26 @@ void WaylandTest::windowsWearTheDrawnFrame() {
   QFETCH(QString, name);
   QFETCH(QString, title);
   const QWidget& window =
-      name == QLatin1String("Form1") ? static_cast<const QWidget&>(*form_) : About();
+      name == QString::fromUtf8(MainWindowName) ? static_cast<const QWidget&>(*form_) : About();
   QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(window.minimumSize(), window.maximumSize());
-  const QWidget* caption = Child(window, "Caption");
-  QStringList parts;
-  for (const QObject* part : caption->children()) {
-    parts << part->objectName();
-  }
-  QCOMPARE(parts, (QStringList{QStringLiteral("CaptionIcon"), QStringLiteral("CaptionText"),
-                               QStringLiteral("CloseBox")}));
-  const auto* text = Child<QLabel>(window, "CaptionText");
-  QCOMPARE(text->text(), title);
-  QVERIFY2(text->sizeHint().width() <= text->width(),
-           qPrintable(QStringLiteral("%1 of %2").arg(text->sizeHint().width()).arg(text->width())));
-  QVERIFY(text->geometry().right() < Child(window, "CloseBox")->geometry().left());
-  QVERIFY(caption->rect().contains(text->geometry()));
+  const QWidget& caption = Part(window, ElementRole::Caption);
+  QCOMPARE(caption.children(), (QObjectList{&Part(window, ElementRole::CaptionIcon),
+                                            &Part(window, ElementRole::CaptionText),
+                                            &Part(window, ElementRole::CloseBox)}));
+  const auto& text = Part<QLabel>(window, ElementRole::CaptionText);
+  QCOMPARE(text.text(), title);
+  QVERIFY2(text.sizeHint().width() <= text.width(),
+           qPrintable(QStringLiteral("%1 of %2").arg(text.sizeHint().width()).arg(text.width())));
+  QVERIFY(text.geometry().right() < Part(window, ElementRole::CloseBox).geometry().left());
+  QVERIFY(caption.rect().contains(text.geometry()));
   // Everything else, the menu bar and the client area or the box's panel and button, lies
   // inside the frame, under the caption.
   const QRect inside = window.contentsRect();
   QCOMPARE(inside.topLeft(), QPoint(3, 22));
   QCOMPARE(window.height() - inside.bottom() - 1, 3);
   for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isWindow() && child != caption && child->objectName() != QLatin1String("Frame")) {
+    if (!child->isWindow() && child != &caption && child != &Part(window, ElementRole::Frame)) {
       QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
     }
   }
@@ -269,13 +363,14 @@ void WaylandTest::gamePlayedByKeysShowsAsTheWindowlessGame() {
   const auto unlike = [&](const QImage& screen) {
     for (const ImageId image : {ImageId::Image1, ImageId::Image2}) {
       const Surface& surface = windowless.SurfaceOf(image);
-      const char* name = image == ImageId::Image1 ? "Image1" : "Image2";
+      const std::string_view name =
+          MainWindowElements.at(IndexOfCanvas(MainWindowElements, image)).name;
       const QPoint origin = place_ + Child(*form_, name)->mapTo(form_.get(), QPoint()) * Scale();
       for (int y = 0; y < surface.Height() * Scale(); ++y) {
         for (int x = 0; x < surface.Width() * Scale(); ++x) {
           const Surface::Pixel pixel = surface.Bits()[y / Scale() * surface.Width() + x / Scale()];
           if (screen.pixel(origin + QPoint(x, y)) != (0xFF000000 | pixel)) {
-            return QStringLiteral("%1 at %2,%3").arg(QLatin1String(name)).arg(x).arg(y);
+            return QStringLiteral("%1 at %2,%3").arg(QString::fromUtf8(name)).arg(x).arg(y);
           }
         }
       }
@@ -296,24 +391,7 @@ void WaylandTest::gamePlayedByKeysShowsAsTheWindowlessGame() {
 // the compositor put it.
 void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   QWidget& about = About();
-  // Opened by the menu, and found wherever the compositor puts it.
-  const auto open = [&] {
-    const QMenuBar& bar = *form_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-    Click(place_ +
-          bar.mapTo(form_.get(), bar.actionGeometry(bar.actions().last()).center()) * Scale());
-    QTest::qWait(300);
-    // The menu's one item.
-    TypeKey("Down");
-    TypeKey("Return");
-    ParkPointer();
-    QPoint found;
-    for (int tries = 0; tries < 10 && found.isNull(); ++tries) {
-      QTest::qWait(100);
-      found = FindShown(Screen(), Rendering(about));
-    }
-    return found;
-  };
-  const QPoint first = open();
+  const QPoint first = OpenAbout();
   QVERIFY2(!first.isNull(), "the about box is not on screen as Qt renders it");
   QVERIFY(about.isVisible());
   QCOMPARE(Rendering(about).size(), about.size() * Scale());
@@ -325,10 +403,10 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   TypeKey("Return");
   QTRY_VERIFY(!about.isVisible());
 
-  const QPoint second = open();
+  const QPoint second = OpenAbout();
   QVERIFY(!second.isNull());
   // A press on the close box closes nothing until the button is let go over it.
-  const QPoint closeBox = Middle(*Child(about, "CloseBox"), second);
+  const QPoint closeBox = Middle(Part(about, ElementRole::CloseBox), second);
   const QPoint below = closeBox + QPoint(0, 40 * Scale());
   XDoTool({QStringLiteral("mousemove"), QString::number(closeBox.x()),
            QString::number(closeBox.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
@@ -348,37 +426,142 @@ void WaylandTest::aboutBoxOpensTakesItsKeysAndCloses() {
   QTRY_VERIFY(Changed(after, Screen()).isValid());
 }
 
+// Held down over its close box, the about box paints the box pushed in, its edges and its
+// cross as the frame's table has them pushed (the pointer itself hides the box on screen);
+// the pointer moved off it while the button is still down, the box is raised again, and the
+// button let go there leaves the box open.
+void WaylandTest::closeBoxLooksPushedWhileHeldOverIt() {
+  const QPoint at = OpenAbout();
+  QVERIFY(!at.isNull());
+  QWidget& closeBox = Part(About(), ElementRole::CloseBox);
+  const QRect raisedInk = Ink(Rendering(closeBox));
+  QVERIFY(!raisedInk.isEmpty());
+  const QPoint middle = Middle(closeBox, at);
+  const QPoint below = middle + QPoint(0, 40 * Scale());
+  XDoTool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
+           QStringLiteral("mousedown"), QStringLiteral("1")});
+  QTRY_COMPARE(UnlikeBevels(Rendering(closeBox), Pushed(CloseBoxDesign())), QString());
+  const int shift = PushedTextShift * Scale();
+  QCOMPARE(Ink(Rendering(closeBox)), raisedInk.translated(shift, shift));
+  XDoTool({QStringLiteral("mousemove"), QString::number(below.x()), QString::number(below.y())});
+  QTRY_COMPARE(UnlikeBevels(Rendering(closeBox), CloseBoxDesign()), QString());
+  QCOMPARE(Ink(Rendering(closeBox)), raisedInk);
+  XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  QTest::qWait(300);
+  QVERIFY(About().isVisible());
+  TypeKey("Return");
+  QTRY_VERIFY(!About().isVisible());
+}
+
+// While the about box is the active window, the main window's caption is shaded in grey
+// from its left end, its title in the inactive grey and not white, and shows so wherever the
+// box leaves it in view. Active again, it shows in its own colours.
+void WaylandTest::captionLooksInactiveBehindTheAboutBox() {
+  QWidget& caption = Part(*form_, ElementRole::Caption);
+  const QRect title(Part(*form_, ElementRole::CaptionText).geometry().topLeft() * Scale(),
+                    Part(*form_, ElementRole::CaptionText).size() * Scale());
+  // What the caption as Qt renders it shows unlike a caption shaded from shade with its
+  // title in text rather than other; empty where it shows that.
+  const auto unlike = [&](std::uint32_t shade, std::uint32_t text, std::uint32_t other) {
+    const QImage rendering = Rendering(caption);
+    // Within a step or two of the shade's first colour.
+    const QRgb leftEnd = rendering.pixel(0, rendering.height() / 2) & 0xFFFFFF;
+    if (std::abs(qRed(leftEnd) - qRed(shade)) + std::abs(qGreen(leftEnd) - qGreen(shade)) +
+            std::abs(qBlue(leftEnd) - qBlue(shade)) >
+        6) {
+      return QStringLiteral("the caption starts in %1").arg(leftEnd, 6, 16, QLatin1Char('0'));
+    }
+    std::set<QRgb> colours;
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+      for (int x = title.left(); x <= title.right(); ++x) {
+        colours.insert(rendering.pixel(x, y) & 0xFFFFFF);
+      }
+    }
+    if (!colours.contains(text) || colours.contains(other)) {
+      return QStringLiteral("the title is not in %1").arg(text, 6, 16, QLatin1Char('0'));
+    }
+    return QString();
+  };
+  // The main window on screen as Qt renders it, but for what covered covers.
+  const auto shownAsRendered = [&](QRect covered) {
+    return FirstDifference(Screen(), place_, Rendering(*form_), covered) == QPoint(-1, -1);
+  };
+  QTRY_COMPARE(unlike(CaptionShadeStart, CaptionTextColor, InactiveCaptionTextColor), QString());
+
+  const QPoint at = OpenAbout();
+  QVERIFY(!at.isNull());
+  QTRY_COMPARE(unlike(InactiveCaptionShadeStart, InactiveCaptionTextColor, CaptionTextColor),
+               QString());
+  QTRY_VERIFY(shownAsRendered(QRect(at, About().size() * Scale())));
+
+  TypeKey("Return");
+  QTRY_VERIFY(!About().isVisible());
+  QTRY_COMPARE(unlike(CaptionShadeStart, CaptionTextColor, InactiveCaptionTextColor), QString());
+  ParkPointer();
+  QTRY_VERIFY(shownAsRendered({}));
+}
+
 // The question before a new game, which takes its size from its text and buttons as it is
 // shown, wears the drawn frame around that size: its caption whole, its contents inside the
-// frame, its close box answering nothing, Enter answering Yes.
+// frame, its close box greyed and answering nothing, Enter answering Yes.
 void WaylandTest::questionWearsTheDrawnFrame() {
   TypeKey("F2");
   QWidget* box = nullptr;
   QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr && box->isVisible());
   QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
-  const auto* text = Child<QLabel>(*box, "CaptionText");
-  QCOMPARE(text->text(), QString::fromUtf8(texts::Caption));
-  QVERIFY(text->sizeHint().width() <= text->width());
-  QCOMPARE(Child(*box, "Caption")->geometry(), QRect(3, 3, box->width() - 6, 19));
-  QCOMPARE(Child(*box, "Frame")->size(), box->size());
+  const auto& text = Part<QLabel>(*box, ElementRole::CaptionText);
+  QCOMPARE(text.text(), QString::fromUtf8(texts::Caption));
+  QVERIFY(text.sizeHint().width() <= text.width());
+  const QWidget& caption = Part(*box, ElementRole::Caption);
+  const QWidget& frame = Part(*box, ElementRole::Frame);
+  QCOMPARE(caption.geometry(), QRect(3, 3, box->width() - 6, 19));
+  QCOMPARE(frame.size(), box->size());
   const QRect inside = box->contentsRect();
   QCOMPARE(inside, box->rect().adjusted(3, 22, -3, -3));
   for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QString name = child->objectName();
-    if (name != QLatin1String("Frame") && name != QLatin1String("Caption")) {
-      QVERIFY2(inside.contains(child->geometry()), qPrintable(name));
+    if (child != &frame && child != &caption) {
+      QVERIFY2(inside.contains(child->geometry()), qPrintable(child->objectName()));
     }
   }
-  QTest::mouseClick(Child(*box, "CloseBox"), Qt::LeftButton);
+
+  // Its close box shows greyed, its cross etched: grey, and the highlight where the grey
+  // shows through, with nothing darker than the grey; neither a press nor a click on it
+  // changes that or comes to the box as a close.
+  QWidget& closeBox = Part(*box, ElementRole::CloseBox);
+  const QImage greyed = Rendering(closeBox);
+  ParkPointer();
+  QPoint shown;
+  for (int tries = 0; tries < 10 && shown.isNull(); ++tries) {
+    QTest::qWait(100);
+    shown = FindShown(Screen(), greyed);
+  }
+  QVERIFY2(!shown.isNull(), "the close box is not on screen as Qt renders it");
+  QCOMPARE(UnlikeBevels(greyed, CloseBoxDesign()), QString());
+  const std::set<QRgb> colours = FaceColours(greyed);
+  QVERIFY(colours.contains(DisabledTextColor));
+  QVERIFY(colours.contains(DisabledTextEtch));
+  QVERIFY(
+      std::ranges::all_of(colours, [](QRgb c) { return qGray(c) >= qGray(DisabledTextColor); }));
+  CloseCounter counter;
+  box->installEventFilter(&counter);
+  const QPoint middle = shown + QPoint(greyed.width(), greyed.height()) / 2;
+  XDoTool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y()),
+           QStringLiteral("mousedown"), QStringLiteral("1")});
+  QTest::qWait(200);
+  QCOMPARE(Rendering(closeBox), greyed);
+  XDoTool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  Click(middle);
   QTest::qWait(300);
   QVERIFY(box->isVisible());
+  QCOMPARE(counter.closes, 0);
+  ParkPointer();
   TypeKey("Return");
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 // A press on the caption hands the window to the compositor, which moves it with the pointer.
 void WaylandTest::captionMovesTheWindow() {
-  const QPoint grip = Middle(*Child(*form_, "CaptionText"), place_);
+  const QPoint grip = Middle(Part(*form_, ElementRole::CaptionText), place_);
   // Towards the middle of the output, wherever the compositor put the window: it stays whole.
   const QPoint middle(Output.width() * Scale() / 2, Output.height() * Scale() / 2);
   const QPoint centre = place_ + QPoint(form_->width(), form_->height()) * Scale() / 2;

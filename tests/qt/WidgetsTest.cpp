@@ -1,16 +1,21 @@
-// The front end's small parts: key translation, the bevels, the etched line and the surface
-// view as the element builder makes them, and the fonts.
+// The front end's small parts: key translation, the bevels, the etched line, the surface
+// view and the drawn close box as the element builder makes them, and the fonts.
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "painting/CellPainting.h"
+#include "shell/DrawnFrame.h"
 #include "shell/MainWindowCore.h"
+#include "shell/Placement.h"
 #include "shell/null/NullFrontEnd.h"
-#include "shell/qt/Widgets.h"
+#include "shell/qt/Elements.h"
+#include "shell/qt/Fonts.h"
+#include "shell/qt/TForm1.h"
 
 namespace {
 
@@ -28,6 +33,7 @@ constexpr QRgb S = 0xFF000000 | brusko::BevelShadow;
 
 Q_DECLARE_METATYPE(brusko::Key)
 Q_DECLARE_METATYPE(brusko::BevelCut)
+Q_DECLARE_METATYPE(brusko::Closable)
 Q_DECLARE_METATYPE(std::vector<Expected>)
 
 namespace brusko {
@@ -37,8 +43,22 @@ namespace {
 // The one widget that an element's table builds under parent.
 QWidget& Build(QWidget& parent, const ElementDesign& element,
                const MainWindowCore* core = nullptr) {
-  BuildElements(parent, std::array{element}, core);
-  return *parent.findChild<QWidget*>(QString::fromUtf8(element.name));
+  return *BuildElements(parent, std::array{element}, core).at(0);
+}
+
+// Whether image shows the bevels that look paints.
+bool ShowsBevels(const QImage& image, const ElementDesign& look) {
+  const BevelStrokes strokes = ZoomedStrokes(look, 1);
+  for (const BevelStroke& stroke : strokes.View()) {
+    for (int y = stroke.box.top; y < stroke.box.Bottom(); ++y) {
+      for (int x = stroke.box.left; x < stroke.box.Right(); ++x) {
+        if (image.pixel(x, y) != (0xFF000000 | stroke.color)) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -53,6 +73,8 @@ class WidgetsTest : public QObject {
   void bevelsPaintTheirEdges();
   void etchedLineIsShadowOverHighlight();
   void surfaceViewShowsTheSurfaceOneToOne();
+  void closeBoxIsHeldAndClickedAsAButton_data();
+  void closeBoxIsHeldAndClickedAsAButton();
   void dialogFontCoversTheRussianTexts();
 };
 
@@ -171,6 +193,64 @@ void WidgetsTest::surfaceViewShowsTheSurfaceOneToOne() {
       }
     }
   }
+}
+
+void WidgetsTest::closeBoxIsHeldAndClickedAsAButton_data() {
+  QTest::addColumn<Closable>("closable");
+  QTest::newRow("closable") << Closable::Yes;
+  QTest::newRow("not closable") << Closable::No;
+}
+
+// Held down over it, a close box shows pushed in, its cross moved; moved off it while still
+// held, raised again, and let go there, it closes nothing. Clicked, it closes its window. One
+// that is not closable does neither, and its cross stays greyed and etched.
+void WidgetsTest::closeBoxIsHeldAndClickedAsAButton() {
+  QFETCH(Closable, closable);
+  const DrawnFrame frame = FrameAround({}, {}, {}, closable);
+  const ElementDesign design =
+      frame.elements.at(IndexOfRole(frame.elements, ElementRole::CloseBox));
+  QWidget window;
+  window.resize(40, 40);
+  QWidget& box = Build(window, design);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const auto rendering = [&box] {
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage raised = rendering();
+  QVERIFY(ShowsBevels(raised, design));
+  // Greyed, the cross has nothing darker than the grey, and its etch is lighter than the
+  // face; black, it is darker. Whatever face sets it, however smoothed.
+  const QRgb face = raised.pixel(2, 2);
+  int darkest = 255;
+  int lightest = 0;
+  for (int y = 2; y < raised.height() - 2; ++y) {
+    for (int x = 2; x < raised.width() - 2; ++x) {
+      darkest = std::min(darkest, qGray(raised.pixel(x, y)));
+      lightest = std::max(lightest, qGray(raised.pixel(x, y)));
+    }
+  }
+  QCOMPARE(darkest >= qGray(DisabledTextColor), closable == Closable::No);
+  QCOMPARE(lightest > qGray(face), closable == Closable::No);
+
+  const QPoint middle = box.rect().center();
+  QTest::mousePress(&box, Qt::LeftButton, {}, middle);
+  const QImage held = rendering();
+  if (closable == Closable::Yes) {
+    QVERIFY(ShowsBevels(held, Pushed(design)));
+    // The cross moved right and down, whole.
+    const QRect inside = box.rect().adjusted(2, 2, -2 - PushedTextShift, -2 - PushedTextShift);
+    QCOMPARE(held.copy(inside.translated(PushedTextShift, PushedTextShift)), raised.copy(inside));
+  } else {
+    QCOMPARE(held, raised);
+  }
+  const QPoint off = middle + QPoint(0, box.height());
+  QTest::mouseMove(&box, off);
+  QCOMPARE(rendering(), raised);
+  QTest::mouseRelease(&box, Qt::LeftButton, {}, off);
+  QVERIFY(window.isVisible());
+  QTest::mouseClick(&box, Qt::LeftButton, {}, middle);
+  QCOMPARE(window.isVisible(), closable == Closable::No);
 }
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {

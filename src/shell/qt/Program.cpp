@@ -8,6 +8,7 @@
 
 #include "shell/Layout.h"
 #include "shell/MakerDetails.h"
+#include "shell/qt/Fonts.h"
 
 namespace brusko {
 

@@ -1,11 +1,17 @@
 // Builds the main window from its tables, starts the first game and feeds it Qt's events.
 #include "shell/qt/TForm1.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
+
+#include "shell/qt/Fonts.h"
+#include "shell/qt/Frame.h"
 
 namespace brusko {
 
@@ -28,44 +34,20 @@ class MenuBarStyle final : public QProxyStyle {
   }
 };
 
-// A message box, which works out its size as it is shown: where the platform leaves the
-// frame to the program, the drawn frame goes around it then.
-class MessageBox : public QMessageBox {
- public:
-  MessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons,
-             QWidget* parent, Qt::WindowFlags flags = Qt::Dialog)
-      : QMessageBox(icon, caption, text, buttons, parent, flags),
-        frameToDraw_(LeaveRoomForFrame(*this)) {
-    setObjectName(QString::fromUtf8(MessageBoxName));
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
-    if (frameToDraw_) {
-      DrawFrame(*this);
-      frameToDraw_ = false;
-    }
-  }
-
- private:
-  bool frameToDraw_;
-};
-
 // A question that can only be answered: no close box, Yes the default, and Escape does
 // nothing, where QMessageBox would make No its escape button.
-class QuestionBox final : public MessageBox {
+class QuestionBox final : public QMessageBox {
  public:
   QuestionBox(Icon icon, const QString& caption, const QString& text, QWidget* parent)
-      : MessageBox(icon, caption, text, Yes | No, parent,
-                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+      : QMessageBox(icon, caption, text, Yes | No, parent,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setDefaultButton(Yes);
   }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (!event->matches(QKeySequence::Cancel)) {
-      MessageBox::keyPressEvent(event);
+      QMessageBox::keyPressEvent(event);
     }
   }
   // Only the close box and the system menu's Close get here; an answer closes the box
@@ -73,7 +55,31 @@ class QuestionBox final : public MessageBox {
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// Opens box application-modal and returns at once. When it closes, the event loop hands the
+// activation back to the window that had it and then calls closed with the box's result.
+// Window managers usually hand it back themselves, but not all of them, and without one
+// nobody does: the main window would then miss the keys that follow a message box.
+void OpenModal(QDialog& box, std::function<void(int result)> closed) {
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const auto handBack = [active, closed = std::move(closed)](int result) {
+    if (active != nullptr && active->isVisible()) {
+      active->activateWindow();
+    }
+    closed(result);
+  };
+  QObject::connect(&box, &QDialog::finished, &box, handBack, Qt::SingleShotConnection);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+}
+
 }  // namespace
+
+Key KeyFromQt(int qtKey) {
+  static constexpr std::pair<int, Key> Keys[] = {
+      {Qt::Key_Pause, Key::Pause}, {Qt::Key_Space, Key::Space}, {Qt::Key_Left, Key::Left},
+      {Qt::Key_Up, Key::Up},       {Qt::Key_Right, Key::Right}, {Qt::Key_Down, Key::Down}};
+  return KeyOf(Keys, qtKey);
+}
 
 TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), core_(*this, random) {
   // The program icon's renderings up to the about box's picture, for the window manager to
@@ -151,9 +157,11 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
       icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   const QString title = QString::fromUtf8(caption);
   const QString message = QString::fromUtf8(text);
-  QMessageBox* box = buttons == MessageButtons::YesNo
-                         ? new QuestionBox(boxIcon, title, message, this)
-                         : new MessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+  const bool question = buttons == MessageButtons::YesNo;
+  QMessageBox* box = question ? new QuestionBox(boxIcon, title, message, this)
+                              : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+  box->setObjectName(QString::fromUtf8(MessageBoxName));
+  const bool framed = LeaveRoomForFrame(*box);
   // A box with only OK closes with OK, however it is closed.
   OpenModal(*box, [this, box](int result) {
     box->deleteLater();
@@ -161,10 +169,20 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
                         : result == QMessageBox::No ? MessageResult::No
                                                     : MessageResult::Ok);
   });
+  // Around the size the box took as it was shown.
+  if (framed) {
+    DrawFrame(*box, MessageBoxName, question ? Closable::No : Closable::Yes);
+  }
 }
 
 void TForm1::ShowAboutBox(Point place) {
-  form2_->move(place.x, place.y);
+  // Whole on the screen the place lies on, however small. Qt zooms whole windows itself; on
+  // Wayland the compositor places the box, wherever it is asked to go.
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(place.x, place.y));
+  const Box workArea = BoxOf((screen != nullptr ? screen : this->screen())->availableGeometry());
+  const Box frame =
+      PlaceAboutBox(1, workArea, place, [this](int) { return AboutBoxFrameSize(); }).frame;
+  form2_->move(frame.left, frame.top);
   // Reports where the box's outer top-left corner was when it closed.
   OpenModal(*form2_, [this](int) { core_.AboutBoxClosed({form2_->x(), form2_->y()}); });
 }

@@ -6,10 +6,13 @@
 
 #include "shell/Layout.h"
 #include "shell/MainWindowCore.h"
+#include "shell/qt/Elements.h"
 #include "shell/qt/TForm2.h"
-#include "shell/qt/Widgets.h"
 
 namespace brusko {
+
+// The game's key that a Qt::Key value stands for, as QKeyEvent::key() reports it.
+Key KeyFromQt(int qtKey);
 
 // Built from the tables below the toolkit, with its about box as its child.
 class TForm1 final : public QMainWindow, private FrontEnd {

@@ -4,18 +4,18 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "shell/qt/Widgets.h"
+#include "shell/qt/Elements.h"
+#include "shell/qt/Frame.h"
 
 namespace brusko {
 
 TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setFont(FontOf(DialogFont));
   DressWindow(*this, AboutBoxName, texts::AboutCaption, AboutBoxClientSize);
   const std::vector<QWidget*> built = BuildElements(*this, AboutBoxElements);
-  auto* button1 = static_cast<QPushButton*>(
-      built.at(IndexOfRole(AboutBoxElements, ElementRole::CloseButton)));
+  auto* button1 =
+      static_cast<QPushButton*>(built.at(IndexOfRole(AboutBoxElements, ElementRole::CloseButton)));
   connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   // The only element that takes the focus, so it has it whenever the box is open.
   button1->setFocus();
