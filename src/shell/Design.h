@@ -32,7 +32,7 @@ inline constexpr std::string_view DialogStandInFamily = "Liberation Sans";
 // dialog face's bitmaps do (8 pixels of 11 against 9), so it stands in a twelfth bigger to
 // look as tall; other fonts stand in at their own size.
 constexpr FontDesign StandInFor(FontDesign font) {
-  if (font.family == "MS Sans Serif") {
+  if (font.family == DialogFont.family) {
     font.family = DialogStandInFamily;
     font.pixelHeight = font.pixelHeight * 12 / 11;
   }
