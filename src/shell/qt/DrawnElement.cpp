@@ -35,7 +35,8 @@ void Paint(QWidget& widget, const QRect& area, const ElementDesign& design,
                                         ? widget.palette().highlight()
                                         : widget.palette().window());
   }
-  for (const BevelStroke& s : ZoomedStrokes(pushed ? Pushed(design) : design, 1).View()) {
+  const BevelStrokes strokes = ZoomedStrokes(pushed ? Pushed(design) : design, 1);
+  for (const BevelStroke& s : strokes.View()) {
     painter.fillRect(RectOf(s.box), QColor::fromRgb(s.color));
   }
   const QString text = QString::fromUtf8(design.text);
