@@ -15,7 +15,4 @@ inline constexpr std::string_view MenuAbout = "&О программе";
 inline constexpr std::string_view AboutCaption = "О программе";
 inline constexpr std::string_view AboutButton = "ОК";  // Cyrillic О and К
 
-// What assistive technology calls a drawn caption's close box.
-inline constexpr std::string_view CloseBox = "Закрыть";
-
 }  // namespace brusko::texts

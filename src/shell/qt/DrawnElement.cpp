@@ -8,65 +8,65 @@
 #include "shell/DrawnFrame.h"
 #include "shell/MainWindowCore.h"
 #include "shell/Placement.h"
-#include "shell/ShellTexts.h"
 #include "shell/qt/Elements.h"
 
 namespace brusko {
 
 namespace {
 
-// Paints an element from its design: a canvas's surface, a panel's face (a caption's shade),
-// its bevels, pushed in where held, and its text, greyed and etched where it does nothing.
-void Paint(QWidget& widget, const QRect& area, const ElementDesign& design,
-           const MainWindowCore* core, bool pushed) {
-  QPainter painter(&widget);
-  if (design.kind == ElementKind::Canvas) {
-    // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
-    const Surface& surface = core->SurfaceOf(design.image);
-    const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
-                       surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
-    painter.drawImage(area.topLeft(), image, area);
-    return;
-  }
-  if (design.kind == ElementKind::Panel) {
-    // A caption is shaded in its palette's highlight, which its frame sets for the window
-    // active and not, so that Qt repaints it as the window's activation changes.
-    painter.fillRect(widget.rect(), design.role == ElementRole::Caption
-                                        ? widget.palette().highlight()
-                                        : widget.palette().window());
-  }
-  const BevelStrokes strokes = ZoomedStrokes(pushed ? Pushed(design) : design, 1);
-  for (const BevelStroke& s : strokes.View()) {
-    painter.fillRect(RectOf(s.box), QColor::fromRgb(s.color));
-  }
-  const QString text = QString::fromUtf8(design.text);
-  if (!design.enabled) {
-    painter.setPen(QColor::fromRgb(DisabledTextEtch));
-    painter.drawText(widget.rect().translated(1, 1), Qt::AlignCenter, text);
-    painter.setPen(QColor::fromRgb(DisabledTextColor));
-  }
-  const int shift = pushed ? PushedTextShift : 0;
-  painter.drawText(widget.rect().translated(shift, shift), Qt::AlignCenter, text);
-}
-
-// Shows an element and nothing more; the mouse goes through to what it lies on, but for the
-// caption, which hands a press to the compositor: only it can move a window.
-class DrawnElement final : public QWidget {
+// A button that never takes the focus, so that a close box is held down and clicked as Qt's
+// buttons are: down while the mouse button is held over it, clicked when it is let go there.
+// The other elements let the mouse through to what they lie on, but for the caption, which
+// hands a press to the compositor: only it can move a window.
+class DrawnElement final : public QAbstractButton {
  public:
   DrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent)
-      : QWidget(&parent), design_(design), core_(core) {
+      : QAbstractButton(&parent), design_(design), core_(core) {
     // Panels and canvases paint every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent, design.kind != ElementKind::EtchedLine);
-    setAttribute(Qt::WA_TransparentForMouseEvents, design.role != ElementRole::Caption);
+    setAttribute(Qt::WA_TransparentForMouseEvents,
+                 design.role != ElementRole::Caption && design.role != ElementRole::CloseBox);
+    setFocusPolicy(Qt::NoFocus);
+    if (design.role == ElementRole::CloseBox && design.enabled) {
+      connect(this, &QAbstractButton::clicked, window(), &QWidget::close);
+    }
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    Paint(*this, event->rect(), design_, core_, false);
+    QPainter painter(this);
+    if (design_.kind == ElementKind::Canvas) {
+      // The surface's pixels are Format_RGB32 as they stand: wrapped, not converted.
+      const Surface& surface = core_->SurfaceOf(design_.image);
+      const QImage image(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(),
+                         surface.Height(), surface.BytesPerLine(), QImage::Format_RGB32);
+      painter.drawImage(event->rect().topLeft(), image, event->rect());
+      return;
+    }
+    if (design_.kind == ElementKind::Panel) {
+      // A caption is shaded in its palette's highlight, which its frame sets for the window
+      // active and not, so that Qt repaints it as the window's activation changes.
+      painter.fillRect(rect(), design_.role == ElementRole::Caption ? palette().highlight()
+                                                                    : palette().window());
+    }
+    const bool pushed = isDown() && design_.enabled;
+    const BevelStrokes strokes = ZoomedStrokes(pushed ? Pushed(design_) : design_, 1);
+    for (const BevelStroke& s : strokes.View()) {
+      painter.fillRect(RectOf(s.box), QColor::fromRgb(s.color));
+    }
+    // The close box's cross, greyed and etched where it does nothing.
+    const QString text = QString::fromUtf8(design_.text);
+    if (!design_.enabled) {
+      painter.setPen(QColor::fromRgb(DisabledTextEtch));
+      painter.drawText(rect().translated(1, 1), Qt::AlignCenter, text);
+      painter.setPen(QColor::fromRgb(DisabledTextColor));
+    }
+    const int shift = pushed ? PushedTextShift : 0;
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    if (!window()->windowHandle()->startSystemMove()) {
-      QWidget::mousePressEvent(event);
+    if (design_.role != ElementRole::Caption || !window()->windowHandle()->startSystemMove()) {
+      QAbstractButton::mousePressEvent(event);
     }
   }
 
@@ -75,34 +75,9 @@ class DrawnElement final : public QWidget {
   const MainWindowCore* core_;
 };
 
-// The close box: a button, to the user and to assistive technology, that never takes the
-// focus. Pushed in while held down over it, it closes its window when let go there; a close
-// box that does nothing is a disabled button.
-class DrawnCloseBox final : public QAbstractButton {
- public:
-  DrawnCloseBox(const ElementDesign& design, QWidget& parent)
-      : QAbstractButton(&parent), design_(design) {
-    setFocusPolicy(Qt::NoFocus);
-    setEnabled(design.enabled);
-    setAccessibleName(QString::fromUtf8(texts::CloseBox));
-    connect(this, &QAbstractButton::clicked, window(), &QWidget::close);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    Paint(*this, event->rect(), design_, nullptr, isDown());
-  }
-
- private:
-  const ElementDesign design_;
-};
-
 }  // namespace
 
 QWidget* NewDrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent) {
-  if (design.role == ElementRole::CloseBox) {
-    return new DrawnCloseBox(design, parent);
-  }
   return new DrawnElement(design, core, parent);
 }
 
