@@ -199,6 +199,22 @@ TEST(ElementRecordTest, ACloseBoxSaysWhetherItClosesAndHowItLooksHeldDown) {
   }
 }
 
+// The caption's buttons show a cross and two bars; assistive technology says their names.
+TEST(ElementRecordTest, TheCaptionsButtonsCarryTheirSpokenNames) {
+  const DrawnFrame frame =
+      FrameAround(MainWindowName, {200, 80}, "Бруско", Closable::Yes, Pausable::Yes);
+  for (const ElementDesign& e : frame.elements) {
+    const Json json = Read(ElementRecord(frame.elements, e, 1, FakeMeasure, true));
+    const char* spoken = e.role == ElementRole::CloseBox   ? "Закрыть"
+                         : e.role == ElementRole::PauseBox ? "Пауза"
+                                                           : nullptr;
+    ASSERT_EQ(json.Has("spoken"), spoken != nullptr) << e.name;
+    if (spoken != nullptr) {
+      EXPECT_EQ(json["spoken"].Text(), spoken);
+    }
+  }
+}
+
 Box BoxOf(const Json& list) {
   return {list[0].Int(), list[1].Int(), list[2].Int(), list[3].Int()};
 }
@@ -243,6 +259,13 @@ TEST(LookRecordTest, ColoursByTheStyleSheetsNamesAndTheDialogFont) {
       {"inactiveCaptionText", "#d4d0c8"},
       {"disabledText", "#808080"},
       {"disabledEtch", "#ffffff"},
+      {"desktop", "#008080"},
+      {"text", "#000000"},
+      {"highlight", "#000080"},
+      {"highlightText", "#ffffff"},
+      {"questionIcon", "#1c5fbf"},
+      {"informationIcon", "#2a7de1"},
+      {"iconLetter", "#ffffff"},
   };
   for (const auto& [name, colour] : colours) {
     EXPECT_EQ(look["colours"][name].Text(), colour) << name;

@@ -6,6 +6,7 @@
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
 #include "shell/Zoom.h"
+#include "shell/page/PageLook.h"
 #include "shell/page/PageRecord.h"
 #include "shell/page/PageTexts.h"
 
@@ -111,6 +112,12 @@ std::string ElementRecord(std::span<const ElementDesign> elements, const Element
   if (inFrame) {
     record.Flag("inFrame", true);
   }
+  // The caption's buttons show no words: assistive technology names them.
+  if (e.role == ElementRole::CloseBox) {
+    record.Text("spoken", texts::CloseBoxSpoken);
+  } else if (e.role == ElementRole::PauseBox) {
+    record.Text("spoken", texts::PauseBoxSpoken);
+  }
   if (e.role == ElementRole::CloseBox) {
     record.Flag("enabled", e.enabled);
     if (e.enabled) {
@@ -134,7 +141,6 @@ std::string MainWindowRecord(std::string_view name, const DrawnFrame& frame, Poi
   PageRecord record;
   AddWindow(record, name, frame, place, zoom, menuBar)
       .Number("closeCommand", Number(Command::Exit))
-      .Text("pause", texts::Paused)
       .Raw("look", LookRecord(zoom));
   return std::string(record.Json());
 }
@@ -152,7 +158,14 @@ std::string LookRecord(int zoom) {
       .Colour("inactiveCaptionEnd", InactiveCaptionShadeEnd)
       .Colour("inactiveCaptionText", InactiveCaptionTextColor)
       .Colour("disabledText", DisabledTextColor)
-      .Colour("disabledEtch", DisabledTextEtch);
+      .Colour("disabledEtch", DisabledTextEtch)
+      .Colour("desktop", DesktopColor)
+      .Colour("text", WindowTextColor)
+      .Colour("highlight", MenuHighlightColor)
+      .Colour("highlightText", MenuHighlightTextColor)
+      .Colour("questionIcon", QuestionIconColor)
+      .Colour("informationIcon", InformationIconColor)
+      .Colour("iconLetter", IconLetterColor);
   PageRecord record;
   record.Raw("colours", colours.Json());
   FontDesign font = DialogFont;
