@@ -17,6 +17,7 @@ import {
   openPage,
   play,
   start,
+  started,
   textOf,
 } from './harness.mjs';
 
@@ -107,7 +108,7 @@ test('an about box shown before its title face has come is built as it opens, an
   });
   // Not to the load event, which waits for the face.
   await page.goto(`${session.url}?seed=1`, { waitUntil: 'commit' });
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   await openAbout(page);
   assert.equal(await page.evaluate(() => document.fonts.status), 'loading');
   release();
@@ -201,7 +202,7 @@ test("an about box too wide for the viewport at the page's zoom opens at the zoo
   skip: process.env.BRUSKO_BROWSER === 'firefox',
 }, async () => {
   const { close, page, errors } = await openGame(session, { scale: 2, width: 270, height: 600 });
-  assert.equal(await page.evaluate(() => document.body.dataset.zoom), '2');
+  assert.deepEqual((await frameOf(page, main)).slice(2), [261 * 2, 365 * 2], 'the main window');
   await openAbout(page);
   const narrow = await frameOf(page, about);
   assert.deepEqual(narrow.slice(2), [279, 217]);

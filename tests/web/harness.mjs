@@ -4,6 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 
@@ -18,17 +19,36 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of folder; resolves to the server and its address.
-export async function serve(folder) {
+// Serves the files of folder, and those of the folders in also under their prefixes,
+// compressed with gzip where asked and the browser takes it; resolves to the server and its
+// address.
+export async function serve(folder, { compress = false, also = {} } = {}) {
+  // Compressed once, as a server keeps them, so that no load waits for the compressing.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let root = folder;
+    for (const [prefix, other] of Object.entries(also)) {
+      if (path.startsWith(prefix)) {
+        root = other;
+        path = path.slice(prefix.length - 1);
+      }
+    }
+    const file = join(root, normalize(path.endsWith('/') ? `${path}index.html` : path));
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      let body = await readFile(file);
+      const headers = {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+      };
+      if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        if (!compressed.has(file)) {
+          compressed.set(file, gzipSync(body, { level: 9 }));
+        }
+        body = compressed.get(file);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -81,6 +101,18 @@ export const browserName = process.env.BRUSKO_BROWSER === 'firefox' ? 'firefox' 
 
 // The folder the build assembles the page in, given to every test by CTest.
 export const pageFolder = process.env.BRUSKO_PAGE_DIR ?? process.argv[2];
+// The page's modules as the build hands them to esbuild, beside the program's own module:
+// served under script/ for the tests that start a program of their own.
+export const scriptFolder = process.env.BRUSKO_PAGE_SCRIPT_DIR;
+
+// The page says it has started with a ready event on the document: every page the tests
+// open keeps a promise of it, page.evaluate(() => window.pageStarted).
+const awaitReady = () => {
+  window.pageStarted = new Promise((resolve) => {
+    document.addEventListener('ready', () => resolve(true));
+  });
+};
+export const started = (page) => page.evaluate(() => window.pageStarted);
 
 // The windowless game's account of a seeded run (see Oracle.cpp).
 export function oracle(seed, events) {
@@ -131,11 +163,12 @@ export async function openPage(
   const errors = [];
   let page;
   let close;
+  const scripts = [awaitReady, ...init];
   if (session.name === 'firefox') {
     const context = await session.browser.createBrowserContext();
     page = await context.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: scale });
-    for (const script of init) {
+    for (const script of scripts) {
       await page.evaluateOnNewDocument(script);
     }
     close = () => context.close();
@@ -146,7 +179,7 @@ export async function openPage(
       hasTouch: touch,
       isMobile: touch,
     });
-    for (const script of init) {
+    for (const script of scripts) {
       await context.addInitScript(script);
     }
     page = await context.newPage();
@@ -166,7 +199,7 @@ export async function openGame(session, { seed = 1, query = '', init = null, ...
   const scripts = [heldClock, ...(init === null ? [] : [init])];
   const opened = await openPage(session, { ...options, init: scripts });
   await opened.page.goto(`${session.url}?seed=${seed}${query}`);
-  await opened.page.waitForSelector('body[data-zoom]');
+  await started(opened.page);
   return opened;
 }
 
@@ -176,7 +209,7 @@ export const runClock = (page, milliseconds) =>
 
 let served = null;
 export async function start(name = browserName) {
-  served = await serve(pageFolder);
+  served = await serve(pageFolder, { also: scriptFolder ? { '/script/': scriptFolder } : {} });
   const browser = await (name === 'firefox' ? launchFirefox() : launch());
   return {
     browser,

@@ -18,6 +18,7 @@ import {
   runClock,
   serve,
   start,
+  started,
   textOf,
 } from './harness.mjs';
 
@@ -47,7 +48,7 @@ test('Выход leaves a page that says the game is closed and starts a new one
   assert.equal(await textOf(page, '.closed button'), 'Начать новую игру');
   await runClock(page, 5000);
   await clickText(page, '.closed button');
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   assert.deepEqual(errors, []);
   await close();
@@ -62,12 +63,14 @@ test('the close box of the window does what Выход does, without a question'
 
 // A second program in the page, on a page object that writes down what it is asked: every
 // entry point takes only what it can, and refuses anything else with 0 and a line on the
-// console naming it, having asked the page for nothing.
+// console naming it, having asked the page for nothing. The page's own script keeps its
+// program to itself: this one is the program's module as the build hands it to esbuild,
+// running the WebAssembly the page ships.
 test('every entry point refuses what it cannot take, says why, and changes nothing', async () => {
   const { close, page, errors } = await openGame(session);
   const outcome = await page.evaluate(async () => {
-    const { default: createBrusko } = await import('./brusko.js');
-    const { Key, Window } = await import('./numbers.js');
+    const { default: createBrusko } = await import('./script/brusko.js');
+    const { Key, Screen, Window } = await import('./script/numbers.js');
     const calls = [];
     const records = {};
     const page = new Proxy(
@@ -88,7 +91,10 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
           },
       },
     );
-    const program = await createBrusko({ page });
+    const program = await createBrusko({
+      page,
+      locateFile: (file) => new URL(file, document.baseURI).href,
+    });
     const said = [];
     const consoleError = console.error;
     console.error = (line) => said.push(line);
@@ -98,7 +104,6 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
       return { call, values, taken, calls: calls.slice(before), said: said.slice(lines) };
     };
     const beforeStart = [
-      tried('zoom'),
       tried('resize', 1, 800, 600),
       tried('lay_out_about_box'),
       tried('suspend', 0),
@@ -109,23 +114,26 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
       tried('message_closed', 0),
       tried('about_box_closed', 0, 0),
     ];
+    const desktop = Screen.Desktop;
     const badStarts = [
-      [Number.NaN, 800, 600, 3],
-      [0, 800, 600, 3],
-      [-1, 800, 600, 3],
-      [Number.POSITIVE_INFINITY, 800, 600, 3],
-      [1e300, 800, 600, 3],
-      [1, -1, 600, 3],
-      [1, 800, 1 << 20, 3],
-      [1, 800, 600, 2 ** 32],
-      [1, 800, 600, 1e300],
-      [1, 800, 600, Number.NaN],
-      [1, 800, 600, 1.5],
+      [Number.NaN, 800, 600, desktop, 3],
+      [0, 800, 600, desktop, 3],
+      [-1, 800, 600, desktop, 3],
+      [Number.POSITIVE_INFINITY, 800, 600, desktop, 3],
+      [1e300, 800, 600, desktop, 3],
+      [1, -1, 600, desktop, 3],
+      [1, 800, 1 << 20, desktop, 3],
+      [1, 800, 600, -1, 3],
+      [1, 800, 600, 2, 3],
+      [1, 800, 600, desktop, 2 ** 32],
+      [1, 800, 600, desktop, 1e300],
+      [1, 800, 600, desktop, Number.NaN],
+      [1, 800, 600, desktop, 1.5],
     ].map((values) => tried('start', ...values));
-    const started = tried('start', 1, 800, 600, 2 ** 32 - 1);
+    const started = tried('start', 1, 800, 600, desktop, 2 ** 32 - 1);
     const { closeCommand } = records[Window.Main];
     const refusedWhileRunning = [
-      tried('start', 1, 800, 600, 3),
+      tried('start', 1, 800, 600, desktop, 3),
       tried('resize', Number.NaN, 800, 600),
       tried('resize', 1e9, 800, 600),
       tried('resize', 1, 800, -5),
@@ -234,8 +242,13 @@ test('the page installs as an app and, after its first visit, starts and plays o
   const own = await serve(pageFolder);
   const context = await session.browser.newContext();
   const page = await context.newPage();
+  await context.addInitScript(() => {
+    window.pageStarted = new Promise((resolve) => {
+      document.addEventListener('ready', () => resolve(true));
+    });
+  });
   await page.goto(own.url);
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -249,7 +262,7 @@ test('the page installs as an app and, after its first visit, starts and plays o
   await closed;
   await context.setOffline(true);
   await page.reload();
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   assert.equal(await page.evaluate(async () => (await fetch('brusko.wasm')).ok), true);
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   await page.keyboard.press('Pause');

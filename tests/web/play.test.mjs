@@ -15,6 +15,7 @@ import {
   play,
   screenPixels,
   start,
+  started,
 } from './harness.mjs';
 
 let session;
@@ -179,7 +180,7 @@ test('the drop timer runs only while the game runs and the page is shown', async
   };
   const { page, close } = await openPage(session, { init: [counted] });
   await page.goto(`${session.url}?seed=5`);
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   const live = () => page.evaluate(() => window.liveIntervals());
   assert.equal(await live(), 1, 'running');
   await page.keyboard.press('Pause');
