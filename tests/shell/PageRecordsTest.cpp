@@ -224,8 +224,7 @@ Box BoxOf(const Json& list) {
 TEST(WindowRecordTest, FrameMenuBarAndClientAreaInDevicePixels) {
   const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + 18};
   const DrawnFrame frame = FrameAround(MainWindowName, inside, texts::Title);
-  const Json main = Read(MainWindowRecord(MainWindowName, frame, {40, 50}, 2, 18));
-  EXPECT_EQ(main["name"].Text(), MainWindowName);
+  const Json main = Read(MainWindowRecord(frame, {40, 50}, 2, 18));
   EXPECT_EQ((Box{main["left"].Int(), main["top"].Int(), main["width"].Int(), main["height"].Int()}),
             (Box{40, 50, 522, 730}));
   EXPECT_EQ(main["zoom"].Int(), 2);
@@ -236,7 +235,7 @@ TEST(WindowRecordTest, FrameMenuBarAndClientAreaInDevicePixels) {
   EXPECT_EQ(main["look"]["pixels"].Int(), 24);
 
   const DrawnFrame box = FrameAround(AboutBoxName, AboutBoxClientSize, texts::AboutCaption);
-  const Json about = Read(WindowRecord(AboutBoxName, box, {0, 0}, 1, 0));
+  const Json about = Read(WindowRecord(box, {0, 0}, 1, 0));
   EXPECT_EQ(BoxOf(about["client"]), (Box{3, 22, 273, 192}));
   EXPECT_FALSE(about.Has("menuBar"));
   EXPECT_FALSE(about.Has("look"));
@@ -280,7 +279,6 @@ TEST(MessageRecordTest, IconButtonsAndEscapeAsNumbers) {
   const Json question =
       Read(MessageRecord("Вы действительно?", MessageIcon::Question, MessageButtons::YesNo));
   EXPECT_EQ(question["window"].Int(), Number(PageWindow::Message));
-  EXPECT_EQ(question["name"].Text(), MessageBoxName);
   EXPECT_EQ(question["text"].Text(), "Вы действительно?");
   EXPECT_EQ(question["icon"].Int(), Number(MessageIcon::Question));
   ASSERT_EQ(question["buttons"].Size(), 2U);

@@ -222,6 +222,13 @@ export async function start(name = browserName) {
   };
 }
 
+// The windows as assistive technology knows them: the main window is the application, the
+// boxes dialogs named by their captions. Its canvases, the well and the next figure, by the
+// names the windowless game gives their surfaces.
+export const mainWindow = '[role="application"]';
+export const aboutBox = '[role="dialog"][aria-label="О программе"]';
+export const canvasIndex = { Image1: 0, Image2: 1 };
+
 const keys = {
   L: 'ArrowLeft',
   R: 'ArrowRight',
@@ -291,20 +298,24 @@ export async function play(page, events) {
 
 // A canvas's pixels as the oracle prints them: six hexadecimal digits RRGGBB each.
 export function canvasPixels(page, name) {
-  return page.evaluate((canvasName) => {
-    const canvas = document.querySelector(`canvas[data-name="${canvasName}"]`);
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 4) {
-      text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
-    }
-    return text;
-  }, name);
+  return page.evaluate(
+    ([main, index]) => {
+      const canvas = document.querySelectorAll(`${main} canvas`)[index];
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 4) {
+        text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
+      }
+      return text;
+    },
+    [mainWindow, canvasIndex[name]],
+  );
 }
 
 // What the screen shows of a canvas, decoded by the browser: device pixels as RRGGBB.
 export async function screenPixels(page, name) {
-  const png = Buffer.from(await (await page.$(`canvas[data-name="${name}"]`)).screenshot());
+  const canvas = (await page.$$(`${mainWindow} canvas`))[canvasIndex[name]];
+  const png = Buffer.from(await canvas.screenshot());
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -320,12 +331,11 @@ export async function screenPixels(page, name) {
   }, png.toString('base64'));
 }
 
+// The main window's three labels, the score, the speed and the pause, in their order.
 export const labels = (page) =>
-  page.evaluate(() =>
-    ['Label1', 'Label2', 'Label3'].map(
-      (name) =>
-        document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent,
-    ),
+  page.evaluate(
+    (main) => [...document.querySelectorAll(`${main} .client .label`)].map((n) => n.textContent),
+    mainWindow,
   );
 
 // How many Space drops end the seeded game, with the events in after following the last.

@@ -11,6 +11,7 @@ import {
   clickText,
   count,
   labels,
+  mainWindow,
   openGame,
   oracle,
   pageFolder,
@@ -56,7 +57,7 @@ test('Выход leaves a page that says the game is closed and starts a new one
 
 test('the close box of the window does what Выход does, without a question', async () => {
   const { close, page } = await openGame(session);
-  await clickText(page, '.window[data-name="Form1"] .caption-close');
+  await clickText(page, `${mainWindow} .caption-close`);
   assert.equal(await count(page, '.closed'), 1);
   await close();
 });
@@ -207,8 +208,10 @@ for (const scale of [1, 2]) {
     const { close, page, errors } = await openGame(session, { scale });
     await clickText(page, '.menu-title', 'Справка');
     await clickText(page, '.menu-item', 'О программе');
-    const overflowing = await page.evaluate(() => {
-      const longest = { Label1: ['Очки: 99990'], Label2: ['Скорость: 5'], Label3: ['Пауза!'] };
+    const overflowing = await page.evaluate((main) => {
+      // The main window's labels, in their order, with the longest texts the game sets.
+      const game = [...document.querySelectorAll(`${main} .client .label`)];
+      const longest = [['Очки: 99990'], ['Скорость: 5'], ['Пауза!']];
       const inside = (inner, outer) =>
         inner.left >= outer.left &&
         inner.right <= outer.right &&
@@ -216,21 +219,21 @@ for (const scale of [1, 2]) {
         inner.bottom <= outer.bottom;
       const found = [];
       for (const node of document.querySelectorAll('.window .label, .window button')) {
-        const window = node.closest('.window').dataset.name;
+        const window = node.closest('.window').getAttribute('aria-label');
         const kept = node.textContent;
-        const texts = (window === 'Form1' && longest[node.dataset.name]) || [kept];
+        const texts = longest[game.indexOf(node)] ?? [kept];
         for (const text of texts) {
           node.textContent = text;
           const range = document.createRange();
           range.selectNodeContents(node);
           if (!inside(range.getBoundingClientRect(), node.getBoundingClientRect())) {
-            found.push(`${window} ${node.dataset.name ?? ''} "${text}"`);
+            found.push(`${window} "${text}"`);
           }
         }
         node.textContent = kept;
       }
       return found;
-    });
+    }, mainWindow);
     assert.deepEqual(overflowing, []);
     assert.deepEqual(errors, []);
     await close();
@@ -279,13 +282,13 @@ test('a screenshot of the page in play shows the game as the windowless one has 
   const { close, page, errors } = await openGame(session, { seed, width: 520, height: 420 });
   await play(page, events);
   const clip = { x: 0, y: 0, width: 301, height: 405 };
-  const placed = await page.evaluate(() => {
-    const main = document.querySelector('.window[data-name="Form1"]');
+  const placed = await page.evaluate((selector) => {
+    const main = document.querySelector(selector);
     main.style.left = '20px';
     main.style.top = '20px';
     const box = main.getBoundingClientRect();
     return { right: box.right, bottom: box.bottom };
-  });
+  }, mainWindow);
   assert.ok(placed.right <= clip.width && placed.bottom <= clip.height, JSON.stringify(placed));
   const expected = oracle(seed, events);
   assert.deepEqual(await labels(page), expected.labels);
@@ -300,14 +303,14 @@ test('a screenshot of the page in play shows the game as the windowless one has 
     const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const result = { size: [bitmap.width, bitmap.height] };
-    for (const canvas of document.querySelectorAll('canvas')) {
+    for (const [i, canvas] of [...document.querySelectorAll('canvas')].entries()) {
       const box = canvas.getBoundingClientRect();
       const data = context.getImageData(box.left, box.top, canvas.width, canvas.height).data;
       let text = '';
       for (let i = 0; i < data.length; i += 4) {
         text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
       }
-      result[canvas.dataset.name] = text;
+      result[`Image${i + 1}`] = text;
     }
     return result;
   }, Buffer.from(png).toString('base64'));

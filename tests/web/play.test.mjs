@@ -106,7 +106,8 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
     window.puts = [];
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      window.puts.push({ canvas: this.canvas.dataset.name, width: args[5], height: args[6] });
+      const well = document.querySelector('[role="application"] canvas');
+      window.puts.push({ well: this.canvas === well, width: args[5], height: args[6] });
       return put.apply(this, args);
     };
   };
@@ -120,7 +121,7 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
   assert.equal(puts.length, 2);
   for (const put of puts) {
     // A figure's box is at most four cells of 15 pixels, and a move adds one column or row.
-    assert.equal(put.canvas, 'Image1');
+    assert.equal(put.well, true);
     assert.ok(put.width <= 75 && put.height <= 75, JSON.stringify(put));
   }
   await close();

@@ -9,6 +9,8 @@ import {
   centreOf,
   count,
   labels,
+  aboutBox,
+  mainWindow,
   openGame,
   oracle,
   runClock,
@@ -91,7 +93,7 @@ async function fingers(page) {
 // The well's middle and a cell's size on the screen, in CSS pixels.
 const wellOf = (page) =>
   page.evaluate(() => {
-    const well = document.querySelector('canvas[data-name="Image1"]');
+    const well = document.querySelector('[role="application"] canvas');
     const box = well.getBoundingClientRect();
     return {
       x: box.x + box.width / 2,
@@ -169,7 +171,7 @@ const fittingZoom = (scale, width, height, touch) => {
 // desktop only in view.
 const assertWholeAtFittingZoom = async (page, scale, width, height, what, touch = true) => {
   const zoom = fittingZoom(scale, width, height, touch);
-  const [left, top, w, h] = await frameOf(page, '.window[data-name="Form1"]');
+  const [left, top, w, h] = await frameOf(page, mainWindow);
   // In device pixels, as the browser lays out CSS pixels to a 64th.
   const device = (cssPixels) => Math.round(cssPixels * scale);
   assert.deepEqual([device(w), device(h)], [MainOuter[0] * zoom, MainOuter[1] * zoom], what);
@@ -222,9 +224,9 @@ test('the menus and both boxes work by taps', async () => {
   await playByTouch(page, 'TTS');
   await tapOn(page, '.menu-title', 'Справка');
   await tapOn(page, '.menu-item', 'О программе');
-  assert.equal(await count(page, '.window[data-name="Form2"]'), 1);
-  await tapOn(page, '.window[data-name="Form2"] button', 'ОК');
-  assert.equal(await count(page, '.window[data-name="Form2"]'), 0);
+  assert.equal(await count(page, aboutBox), 1);
+  await tapOn(page, `${aboutBox} button`, 'ОК');
+  assert.equal(await count(page, aboutBox), 0);
   await tapOn(page, '.menu-title', 'Игра');
   await tapOn(page, '.menu-item > span:first-child', 'Новая');
   assert.match(await textOf(page, '.message'), /новую игру/);
@@ -244,10 +246,7 @@ test('turned, the phone shows the window whole again, the about box where it sto
   const { close, page, errors } = await openGame(session, phone(scale));
   await tapOn(page, '.menu-title', 'Справка');
   await tapOn(page, '.menu-item', 'О программе');
-  const frames = async () => [
-    await frameOf(page, '.window[data-name="Form1"]'),
-    await frameOf(page, '.window[data-name="Form2"]'),
-  ];
+  const frames = async () => [await frameOf(page, mainWindow), await frameOf(page, aboutBox)];
   const [main, about] = await frames();
   const offset = [about[0] - main[0], about[1] - main[1]];
   // Kept against the main window, and moved the least that brings it into view where it
@@ -275,7 +274,7 @@ test('a desktop page narrowed to a phone’s width places the window again, whol
   const { close, page } = await openGame(session, { width: 1280, height: 800 });
   await assertWholeAtFittingZoom(page, 1, 1280, 800, 'wide', false);
   // At the designed place, where the page has room for it.
-  assert.deepEqual((await frameOf(page, '.window[data-name="Form1"]')).slice(0, 2), [225, 134]);
+  assert.deepEqual((await frameOf(page, mainWindow)).slice(0, 2), [225, 134]);
   assert.equal(await count(page, '.caption-pause'), 0, 'a pause box without a touch screen');
   await page.setViewportSize({ width: 375, height: 667 });
   await viewportIs(page, 375, 667);
@@ -286,7 +285,7 @@ test('a desktop page narrowed to a phone’s width places the window again, whol
 test('on a touch screen the well takes no browser gesture and the caption has a pause control', async () => {
   const { close, page } = await openGame(session, phone(2));
   const styles = await page.evaluate(() =>
-    ['html', 'body', 'canvas[data-name="Image1"]'].map((s) => {
+    ['html', 'body', '[role="application"] canvas'].map((s) => {
       const style = getComputedStyle(document.querySelector(s));
       return [style.touchAction, style.userSelect];
     }),
@@ -297,7 +296,7 @@ test('on a touch screen the well takes no browser gesture and the caption has a 
     ['none', 'none'],
   ]);
   // Beside the close box, as large, and clear of the title.
-  const main = '.window[data-name="Form1"]';
+  const main = mainWindow;
   const [title, pause, closeBox] = await Promise.all(
     ['.caption-text', '.caption-pause', '.caption-close'].map((s) => frameOf(page, `${main} ${s}`)),
   );
@@ -327,15 +326,15 @@ test('the caption’s close and pause boxes are buttons named in Russian to assi
   ]);
   const press = (window, name) =>
     page.evaluate(
-      ([w, n]) => document.querySelector(`.window[data-name="${w}"] [aria-label="${n}"]`).click(),
+      ([w, n]) => document.querySelector(`${w} [aria-label="${n}"]`).click(),
       [window, name],
     );
-  await press('Form1', 'Пауза');
+  await press(mainWindow, 'Пауза');
   assert.equal((await labels(page))[2], 'Пауза!');
   await tapOn(page, '.menu-title', 'Справка');
   await tapOn(page, '.menu-item', 'О программе');
-  await press('Form2', 'Закрыть');
-  assert.equal(await count(page, '.window[data-name="Form2"]'), 0);
+  await press(aboutBox, 'Закрыть');
+  assert.equal(await count(page, aboutBox), 0);
   assert.deepEqual(errors, []);
   await close();
 });

@@ -43,12 +43,10 @@ std::string ElementRecord(std::span<const ElementDesign> elements, const Element
 // A window in its drawn frame, its outer top-left corner at place: its size, zoom, client
 // area and, where it has one (menuBar designed pixels high), its menu bar, all in device
 // pixels.
-std::string WindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                         int menuBar);
+std::string WindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar);
 // The main window's record: the window's, with the command its close box raises and the
 // look the page draws at zoom (LookRecord).
-std::string MainWindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                             int menuBar);
+std::string MainWindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar);
 // Every colour the page's style sheet draws with (by the names it knows them by, spelt as
 // JavaScript spells them): its desktop, texts, menus, buttons, message boxes and the drawn
 // frames' states; and the dialog font at zoom.

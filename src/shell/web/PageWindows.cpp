@@ -45,8 +45,7 @@ void AddMainWindow(Point place, int zoom, PageScreen screen) {
   const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + PageFrame.menuBar};
   const DrawnFrame frame = FrameAround(MainWindowName, inside, texts::Title, Closable::Yes,
                                        screen == PageScreen::Touch ? Pausable::Yes : Pausable::No);
-  const std::string record =
-      MainWindowRecord(MainWindowName, frame, place, zoom, PageFrame.menuBar);
+  const std::string record = MainWindowRecord(frame, place, zoom, PageFrame.menuBar);
   page_window(Number(PageWindow::Main), BRUSKO_PAGE_TEXT(record));
   AddElements(PageWindow::Main, frame.elements, zoom, true);
   AddElements(PageWindow::Main, MainWindowElements, zoom, false);
@@ -59,9 +58,9 @@ void AddMenuBar() {
   }
 }
 
-void AddBox(PageWindow window, std::string_view name, const DrawnFrame& frame, Point place,
-            int zoom, std::span<const ElementDesign> elements) {
-  const std::string record = WindowRecord(name, frame, place, zoom, 0);
+void AddBox(PageWindow window, const DrawnFrame& frame, Point place, int zoom,
+            std::span<const ElementDesign> elements) {
+  const std::string record = WindowRecord(frame, place, zoom, 0);
   page_window(Number(window), BRUSKO_PAGE_TEXT(record));
   AddElements(window, frame.elements, zoom, true);
   AddElements(window, elements, zoom, false);

@@ -18,8 +18,8 @@ void AddMainWindow(Point place, int zoom, PageScreen screen);
 void AddMenuBar();
 // A box: its record, then the parts of the frame the page draws around it, then, where it
 // has any, its own elements, which its table names.
-void AddBox(PageWindow window, std::string_view name, const DrawnFrame& frame, Point place,
-            int zoom, std::span<const ElementDesign> elements = {});
+void AddBox(PageWindow window, const DrawnFrame& frame, Point place, int zoom,
+            std::span<const ElementDesign> elements = {});
 // A window's outer left, top, width and height as the page has it.
 Box PageWindowFrame(PageWindow window);
 

@@ -63,7 +63,7 @@ void WebFrontEnd::LayOutAboutBoxAt(Point place) {
   const AboutBoxOnScreen placed = FitAboutBox(place);
   const Point corner{placed.frame.left, placed.frame.top};
   const DrawnFrame frame = FrameAround(AboutBoxName, AboutBoxClientSize, texts::AboutCaption);
-  AddBox(PageWindow::AboutBox, AboutBoxName, frame, corner, placed.zoom, AboutBoxElements);
+  AddBox(PageWindow::AboutBox, frame, corner, placed.zoom, AboutBoxElements);
   aboutBoxLaidOut_ = true;
   if (aboutBoxOpen_) {
     page_open_box(static_cast<int>(PageWindow::AboutBox), corner.x, corner.y);
@@ -117,7 +117,7 @@ void WebFrontEnd::ShowMessage(std::string_view text, std::string_view caption, M
 void WebFrontEnd::LayOutMessage() const {
   const FramedMessage framed = FrameMessage(message_->room, message_->caption, message_->buttons,
                                             fit_.zoom, MainWindowFrame());
-  AddBox(PageWindow::Message, MessageBoxName, framed.frame, framed.place, fit_.zoom);
+  AddBox(PageWindow::Message, framed.frame, framed.place, fit_.zoom);
   page_open_box(static_cast<int>(PageWindow::Message), framed.place.x, framed.place.y);
 }
 

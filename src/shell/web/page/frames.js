@@ -1,6 +1,6 @@
 // The windows' frames and elements as the front end describes them, placed in whole device
 // pixels, and the canvases that show the surfaces.
-import { Kind, Role } from './numbers.js';
+import { Kind, Role, Window } from './numbers.js';
 import { pressable } from './press.js';
 
 let ratio = window.devicePixelRatio || 1;
@@ -78,11 +78,13 @@ const picture = (className, parent) => {
 };
 
 // A window's frame and its client area, empty: its caption and bevels are elements the
-// front end adds to the frame. closeBox is what the caption's close box does.
-export function windowShell(index, name, closeBox) {
+// front end adds to the frame. closeBox is what the caption's close box does. To assistive
+// technology the main window is the application, which takes the keys itself, and the
+// others are dialogs, each named by its caption's title.
+export function windowShell(index, closeBox) {
   if (windows[index] === undefined) {
     const frame = create('div', 'window', document.body);
-    frame.dataset.name = name;
+    frame.setAttribute('role', index === Window.Main ? 'application' : 'dialog');
     const client = create('div', 'client', frame);
     windows[index] = { frame, client, closeBox, elements: new Map(), buttons: [] };
   }
@@ -94,7 +96,7 @@ export function frameWindow(index, w, closeBox) {
   if (w.look !== undefined) {
     setLook(w.look, w.zoom);
   }
-  const built = windowShell(index, w.name, closeBox);
+  const built = windowShell(index, closeBox);
   // A box may stand at a lower zoom than the main window where only that fits.
   built.frame.style.setProperty('--zoom', String(w.zoom / ratio));
   Object.assign(built, {
@@ -178,7 +180,9 @@ function build(w, e, parent) {
   if (roleClasses[e.role] !== undefined) {
     node.classList.add(roleClasses[e.role]);
   }
-  node.dataset.name = e.name;
+  if (e.role === Role.CaptionText) {
+    w.frame.setAttribute('aria-label', e.text);
+  }
   if (e.spoken !== undefined) {
     captionButton(node, e);
   }
