@@ -97,6 +97,7 @@ enum class ElementRole : std::uint8_t {
   CaptionIcon,  // the program icon in a drawn caption
   CaptionText,  // the window's title in a drawn caption
   CloseBox,     // a drawn caption's close box: a click closes the window, where it may
+  PauseBox,     // a drawn caption's pause box: a touch screen's Pause key
 };
 
 struct ElementDesign {

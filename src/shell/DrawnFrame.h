@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "painting/Geometry.h"
 #include "shell/Design.h"
@@ -51,19 +52,22 @@ struct DrawnFrame {
   // What the frame takes on each side of the window's own contents, its menu bar and client
   // area.
   FrameMargins margins{};
-  // The frame with its bevels, then the caption with the program's icon, the title and the
-  // close box: no maximise box, as the windows keep their size. Placed from the window's
-  // outer corner, each parent before its children.
-  std::array<ElementDesign, 5> elements{};
+  // The frame with its bevels, then the caption with the program's icon, the title, the
+  // pause box where it has one and the close box: no maximise box, as the windows keep their
+  // size. Placed from the window's outer corner, each parent before its children.
+  std::vector<ElementDesign> elements;
 };
 
 // Whether a window's close box closes it, or is shown disabled: a box that can only be
 // answered has nothing to close it by.
 enum class Closable : std::uint8_t { Yes, No };
+// Whether a caption holds a pause box beside its close box, as large: a touch screen has no
+// Pause key, and the page's main window offers one there.
+enum class Pausable : std::uint8_t { No, Yes };
 
 // The classic frame (ClassicFrame) around contents of size inside, in the window whose table
 // names it window, with title in its caption; in designed pixels, like every element.
 DrawnFrame FrameAround(std::string_view window, Size inside, std::string_view title,
-                       Closable closable = Closable::Yes);
+                       Closable closable = Closable::Yes, Pausable pausable = Pausable::No);
 
 }  // namespace brusko

@@ -58,6 +58,9 @@ constexpr Size OuterSize(Size client, FrameSizes frame) {
 
 // The classic single-border frame the window was designed in, at 96 pixels per inch.
 inline constexpr FrameSizes ClassicFrame{.border = 3, .caption = 19};
+// The classic menu bar's height at 96 pixels per inch: the one the window was designed with,
+// and the page's, which has no system setting to read it from.
+inline constexpr int ClassicMenuBar = 18;
 
 // The outer size on the Windows desktop at 96 pixels per inch, frame, caption and a menu
 // bar of menuBarHeight pixels included: 261 wide and 347 + menuBarHeight high.
@@ -69,7 +72,7 @@ constexpr Size MainWindowOuterSize(int menuBarHeight) {
 // The client area the designed outer size leaves inside the classic frame, whatever the
 // menu bar: what every front end shows, times its zoom, inside a frame of its platform's.
 inline constexpr Size MainWindowClientSize = [] {
-  constexpr FrameSizes frame{ClassicFrame.border, ClassicFrame.caption, 18};
+  constexpr FrameSizes frame{ClassicFrame.border, ClassicFrame.caption, ClassicMenuBar};
   constexpr Size outer = MainWindowOuterSize(frame.menuBar);
   return Size{outer.width - 2 * frame.border,
               outer.height - 2 * frame.border - frame.caption - frame.menuBar};

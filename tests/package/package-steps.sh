@@ -27,3 +27,12 @@ build_windows() {
   quiet "$source_dir/scripts/export-source" "$tree"
   quiet "$tree/scripts/build-windows"
 }
+
+# build_web SOURCE-DIR TREE: the browser page, as TREE/dist/web, and its archive as
+# TREE/dist/brusko-web.tar.gz, by the same scripts a release uses.
+build_web() {
+  local source_dir=$1 tree=$2
+  quiet "$source_dir/scripts/export-source" "$tree"
+  quiet "$tree/scripts/build-web"
+  quiet "$tree/scripts/archive-web" "$tree/dist/brusko-web.tar.gz"
+}

@@ -84,6 +84,27 @@ TEST_P(DrawnFrameElementsTest, NestedInOrderBesideTheWindowsOwnElements) {
   EXPECT_EQ(frame.elements.at(3).text, w.title);
 }
 
+// A touch screen's main window has a pause box in its caption, as large as the close box and
+// just left of it, and the title keeps clear of it; no other caption has one.
+TEST(FrameAroundTest, APauseBoxBesideTheCloseBoxClearOfTheTitle) {
+  const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + 18};
+  const DrawnFrame plain = FrameAround(MainWindowName, inside, texts::Title);
+  EXPECT_EQ(IndexOfRole(plain.elements, ElementRole::PauseBox), plain.elements.size());
+  const DrawnFrame frame =
+      FrameAround(MainWindowName, inside, texts::Title, Closable::Yes, Pausable::Yes);
+  const auto boxOf = [&frame](ElementRole role) {
+    return frame.elements.at(IndexOfRole(frame.elements, role)).box;
+  };
+  const Box close = boxOf(ElementRole::CloseBox);
+  const Box pause = boxOf(ElementRole::PauseBox);
+  const Box title = boxOf(ElementRole::CaptionText);
+  EXPECT_EQ(pause, (Box{close.left - 2 - close.width, close.top, close.width, close.height}));
+  EXPECT_LT(title.Right(), pause.left);
+  EXPECT_EQ(frame.elements.at(IndexOfRole(frame.elements, ElementRole::PauseBox)).parent,
+            frame.elements.at(IndexOfRole(frame.elements, ElementRole::Caption)).name);
+  EXPECT_EQ(frame.outer, plain.outer);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DrawnFrameElementsTest,
                          ::testing::Values(FramedWindow{"MainWindow", MainWindowName,
                                                         MainWindowElements,

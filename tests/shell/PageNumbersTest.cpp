@@ -52,6 +52,15 @@ std::string_view NameOf(PageWindow window) {
   }
   return {};
 }
+std::string_view NameOf(PageScreen screen) {
+  switch (screen) {
+    case PageScreen::Desktop:
+      return "Desktop";
+    case PageScreen::Touch:
+      return "Touch";
+  }
+  return {};
+}
 std::string_view NameOf(ElementKind kind) {
   switch (kind) {
     case ElementKind::Panel:
@@ -89,6 +98,8 @@ std::string_view NameOf(ElementRole role) {
       return "CaptionText";
     case ElementRole::CloseBox:
       return "CloseBox";
+    case ElementRole::PauseBox:
+      return "PauseBox";
   }
   return {};
 }
@@ -135,11 +146,10 @@ Table Members() {
 }
 
 TEST(PageNumbersTest, EachTableOfTheScriptIsItsEnum) {
-  const std::map<std::string, Table> expected{{"Window", Members<PageWindow>()},
-                                              {"Kind", Members<ElementKind>()},
-                                              {"Role", Members<ElementRole>()},
-                                              {"Key", Members<Key>()},
-                                              {"Icon", Members<MessageIcon>()}};
+  const std::map<std::string, Table> expected{
+      {"Window", Members<PageWindow>()}, {"Screen", Members<PageScreen>()},
+      {"Kind", Members<ElementKind>()},  {"Role", Members<ElementRole>()},
+      {"Key", Members<Key>()},           {"Icon", Members<MessageIcon>()}};
   EXPECT_EQ(ScriptTables(), expected);
 }
 

@@ -199,6 +199,22 @@ TEST(ElementRecordTest, ACloseBoxSaysWhetherItClosesAndHowItLooksHeldDown) {
   }
 }
 
+// The caption's buttons show a cross and two bars; assistive technology says their names.
+TEST(ElementRecordTest, TheCaptionsButtonsCarryTheirSpokenNames) {
+  const DrawnFrame frame =
+      FrameAround(MainWindowName, {200, 80}, "Бруско", Closable::Yes, Pausable::Yes);
+  for (const ElementDesign& e : frame.elements) {
+    const Json json = Read(ElementRecord(frame.elements, e, 1, FakeMeasure, true));
+    const char* spoken = e.role == ElementRole::CloseBox   ? "Закрыть"
+                         : e.role == ElementRole::PauseBox ? "Пауза"
+                                                           : nullptr;
+    ASSERT_EQ(json.Has("spoken"), spoken != nullptr) << e.name;
+    if (spoken != nullptr) {
+      EXPECT_EQ(json["spoken"].Text(), spoken);
+    }
+  }
+}
+
 Box BoxOf(const Json& list) {
   return {list[0].Int(), list[1].Int(), list[2].Int(), list[3].Int()};
 }
@@ -208,8 +224,7 @@ Box BoxOf(const Json& list) {
 TEST(WindowRecordTest, FrameMenuBarAndClientAreaInDevicePixels) {
   const Size inside{MainWindowClientSize.width, MainWindowClientSize.height + 18};
   const DrawnFrame frame = FrameAround(MainWindowName, inside, texts::Title);
-  const Json main = Read(MainWindowRecord(MainWindowName, frame, {40, 50}, 2, 18));
-  EXPECT_EQ(main["name"].Text(), MainWindowName);
+  const Json main = Read(MainWindowRecord(frame, {40, 50}, 2, 18));
   EXPECT_EQ((Box{main["left"].Int(), main["top"].Int(), main["width"].Int(), main["height"].Int()}),
             (Box{40, 50, 522, 730}));
   EXPECT_EQ(main["zoom"].Int(), 2);
@@ -220,7 +235,7 @@ TEST(WindowRecordTest, FrameMenuBarAndClientAreaInDevicePixels) {
   EXPECT_EQ(main["look"]["pixels"].Int(), 24);
 
   const DrawnFrame box = FrameAround(AboutBoxName, AboutBoxClientSize, texts::AboutCaption);
-  const Json about = Read(WindowRecord(AboutBoxName, box, {0, 0}, 1, 0));
+  const Json about = Read(WindowRecord(box, {0, 0}, 1, 0));
   EXPECT_EQ(BoxOf(about["client"]), (Box{3, 22, 273, 192}));
   EXPECT_FALSE(about.Has("menuBar"));
   EXPECT_FALSE(about.Has("look"));
@@ -243,6 +258,13 @@ TEST(LookRecordTest, ColoursByTheStyleSheetsNamesAndTheDialogFont) {
       {"inactiveCaptionText", "#d4d0c8"},
       {"disabledText", "#808080"},
       {"disabledEtch", "#ffffff"},
+      {"desktop", "#008080"},
+      {"text", "#000000"},
+      {"highlight", "#000080"},
+      {"highlightText", "#ffffff"},
+      {"questionIcon", "#1c5fbf"},
+      {"informationIcon", "#2a7de1"},
+      {"iconLetter", "#ffffff"},
   };
   for (const auto& [name, colour] : colours) {
     EXPECT_EQ(look["colours"][name].Text(), colour) << name;
@@ -257,7 +279,6 @@ TEST(MessageRecordTest, IconButtonsAndEscapeAsNumbers) {
   const Json question =
       Read(MessageRecord("Вы действительно?", MessageIcon::Question, MessageButtons::YesNo));
   EXPECT_EQ(question["window"].Int(), Number(PageWindow::Message));
-  EXPECT_EQ(question["name"].Text(), MessageBoxName);
   EXPECT_EQ(question["text"].Text(), "Вы действительно?");
   EXPECT_EQ(question["icon"].Int(), Number(MessageIcon::Question));
   ASSERT_EQ(question["buttons"].Size(), 2U);

@@ -12,11 +12,14 @@ import {
   dropsToGameOver,
   focused,
   labels,
+  aboutBox as about,
+  mainWindow as main,
   openGame,
   oracle,
   openPage,
   play,
   start,
+  started,
   textOf,
 } from './harness.mjs';
 
@@ -36,8 +39,6 @@ const frameOf = (page, selector) =>
     const box = document.querySelector(s).getBoundingClientRect();
     return [box.left, box.top, box.width, box.height].map((v) => Math.round(v * devicePixelRatio));
   }, selector);
-const main = '.window[data-name="Form1"]';
-const about = '.window[data-name="Form2"]';
 const aboutShown = async (page) => (await count(page, about)) === 1;
 
 const openAbout = async (page) => {
@@ -90,7 +91,7 @@ for (const scale of scales) {
 test('an about box shown before its title face has come is built as it opens, and is right once the face comes', {
   skip: process.env.BRUSKO_BROWSER === 'firefox',
 }, async () => {
-  const title = `${about} [data-name="Label1"]`;
+  const title = `${about} .client .label`;
   const settled = await openGame(session);
   await openAbout(settled.page);
   const expected = [await frameOf(settled.page, about), await frameOf(settled.page, title)];
@@ -107,7 +108,7 @@ test('an about box shown before its title face has come is built as it opens, an
   });
   // Not to the load event, which waits for the face.
   await page.goto(`${session.url}?seed=1`, { waitUntil: 'commit' });
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   await openAbout(page);
   assert.equal(await page.evaluate(() => document.fonts.status), 'loading');
   release();
@@ -168,7 +169,7 @@ test('only the front-most window wears the active caption', async () => {
       [...document.querySelectorAll('.window:not([hidden])')].map((w) => {
         const caption = w.querySelector('.caption');
         return [
-          w.dataset.name,
+          w.getAttribute('aria-label'),
           getComputedStyle(caption).backgroundImage.match(/rgb\([^)]*\)/)[0],
           getComputedStyle(caption.querySelector('.caption-text')).color,
         ];
@@ -176,20 +177,21 @@ test('only the front-most window wears the active caption', async () => {
     );
   const active = ['rgb(0, 0, 128)', White];
   const inactive = ['rgb(128, 128, 128)', 'rgb(212, 208, 200)'];
-  assert.deepEqual(await captions(), [['Form1', ...active]]);
+  const title = 'Morvane - Brusko';
+  assert.deepEqual(await captions(), [[title, ...active]]);
   await openAbout(page);
   assert.deepEqual(await captions(), [
-    ['Form1', ...inactive],
-    ['Form2', ...active],
+    [title, ...inactive],
+    ['О программе', ...active],
   ]);
   await page.keyboard.press('Enter');
   await page.keyboard.press('F2');
   assert.deepEqual(await captions(), [
-    ['Form1', ...inactive],
-    ['MessageBox', ...active],
+    [title, ...inactive],
+    ['Бруско', ...active],
   ]);
   await page.keyboard.press('Enter');
-  assert.deepEqual(await captions(), [['Form1', ...active]]);
+  assert.deepEqual(await captions(), [[title, ...active]]);
   assert.deepEqual(errors, []);
   await close();
 });
@@ -201,7 +203,7 @@ test("an about box too wide for the viewport at the page's zoom opens at the zoo
   skip: process.env.BRUSKO_BROWSER === 'firefox',
 }, async () => {
   const { close, page, errors } = await openGame(session, { scale: 2, width: 270, height: 600 });
-  assert.equal(await page.evaluate(() => document.body.dataset.zoom), '2');
+  assert.deepEqual((await frameOf(page, main)).slice(2), [261 * 2, 365 * 2], 'the main window');
   await openAbout(page);
   const narrow = await frameOf(page, about);
   assert.deepEqual(narrow.slice(2), [279, 217]);
@@ -231,7 +233,7 @@ test('the about box closes only by ОК, by Enter or Space on it, or by its clos
   ];
   for (const [way, closeIt] of ways) {
     await openAbout(page);
-    for (const other of ['.caption-text', '[data-name="Label3"]', '[data-name="Image1"]']) {
+    for (const other of ['.caption-text', '.client .label', '.client .picture']) {
       await clickText(page, `${about} ${other}`);
     }
     await page.keyboard.press('Escape');

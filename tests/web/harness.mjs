@@ -4,6 +4,7 @@ import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 
@@ -18,17 +19,36 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of folder; resolves to the server and its address.
-export async function serve(folder) {
+// Serves the files of folder, and those of the folders in also under their prefixes,
+// compressed with gzip where asked and the browser takes it; resolves to the server and its
+// address.
+export async function serve(folder, { compress = false, also = {} } = {}) {
+  // Compressed once, as a server keeps them, so that no load waits for the compressing.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = join(folder, normalize(path.endsWith('/') ? `${path}index.html` : path));
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let root = folder;
+    for (const [prefix, other] of Object.entries(also)) {
+      if (path.startsWith(prefix)) {
+        root = other;
+        path = path.slice(prefix.length - 1);
+      }
+    }
+    const file = join(root, normalize(path.endsWith('/') ? `${path}index.html` : path));
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {
+      let body = await readFile(file);
+      const headers = {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+      };
+      if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        if (!compressed.has(file)) {
+          compressed.set(file, gzipSync(body, { level: 9 }));
+        }
+        body = compressed.get(file);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -81,6 +101,18 @@ export const browserName = process.env.BRUSKO_BROWSER === 'firefox' ? 'firefox' 
 
 // The folder the build assembles the page in, given to every test by CTest.
 export const pageFolder = process.env.BRUSKO_PAGE_DIR ?? process.argv[2];
+// The page's modules as the build hands them to esbuild, beside the program's own module:
+// served under script/ for the tests that start a program of their own.
+export const scriptFolder = process.env.BRUSKO_PAGE_SCRIPT_DIR;
+
+// The page says it has started with a ready event on the document: every page the tests
+// open keeps a promise of it, page.evaluate(() => window.pageStarted).
+const awaitReady = () => {
+  window.pageStarted = new Promise((resolve) => {
+    document.addEventListener('ready', () => resolve(true));
+  });
+};
+export const started = (page) => page.evaluate(() => window.pageStarted);
 
 // The windowless game's account of a seeded run (see Oracle.cpp).
 export function oracle(seed, events) {
@@ -131,11 +163,12 @@ export async function openPage(
   const errors = [];
   let page;
   let close;
+  const scripts = [awaitReady, ...init];
   if (session.name === 'firefox') {
     const context = await session.browser.createBrowserContext();
     page = await context.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: scale });
-    for (const script of init) {
+    for (const script of scripts) {
       await page.evaluateOnNewDocument(script);
     }
     close = () => context.close();
@@ -146,7 +179,7 @@ export async function openPage(
       hasTouch: touch,
       isMobile: touch,
     });
-    for (const script of init) {
+    for (const script of scripts) {
       await context.addInitScript(script);
     }
     page = await context.newPage();
@@ -166,7 +199,7 @@ export async function openGame(session, { seed = 1, query = '', init = null, ...
   const scripts = [heldClock, ...(init === null ? [] : [init])];
   const opened = await openPage(session, { ...options, init: scripts });
   await opened.page.goto(`${session.url}?seed=${seed}${query}`);
-  await opened.page.waitForSelector('body[data-zoom]');
+  await started(opened.page);
   return opened;
 }
 
@@ -176,7 +209,7 @@ export const runClock = (page, milliseconds) =>
 
 let served = null;
 export async function start(name = browserName) {
-  served = await serve(pageFolder);
+  served = await serve(pageFolder, { also: scriptFolder ? { '/script/': scriptFolder } : {} });
   const browser = await (name === 'firefox' ? launchFirefox() : launch());
   return {
     browser,
@@ -188,6 +221,13 @@ export async function start(name = browserName) {
     },
   };
 }
+
+// The windows as assistive technology knows them: the main window is the application, the
+// boxes dialogs named by their captions. Its canvases, the well and the next figure, by the
+// names the windowless game gives their surfaces.
+export const mainWindow = '[role="application"]';
+export const aboutBox = '[role="dialog"][aria-label="О программе"]';
+export const canvasIndex = { Image1: 0, Image2: 1 };
 
 const keys = {
   L: 'ArrowLeft',
@@ -258,20 +298,24 @@ export async function play(page, events) {
 
 // A canvas's pixels as the oracle prints them: six hexadecimal digits RRGGBB each.
 export function canvasPixels(page, name) {
-  return page.evaluate((canvasName) => {
-    const canvas = document.querySelector(`canvas[data-name="${canvasName}"]`);
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < data.length; i += 4) {
-      text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
-    }
-    return text;
-  }, name);
+  return page.evaluate(
+    ([main, index]) => {
+      const canvas = document.querySelectorAll(`${main} canvas`)[index];
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let text = '';
+      for (let i = 0; i < data.length; i += 4) {
+        text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
+      }
+      return text;
+    },
+    [mainWindow, canvasIndex[name]],
+  );
 }
 
 // What the screen shows of a canvas, decoded by the browser: device pixels as RRGGBB.
 export async function screenPixels(page, name) {
-  const png = Buffer.from(await (await page.$(`canvas[data-name="${name}"]`)).screenshot());
+  const canvas = (await page.$$(`${mainWindow} canvas`))[canvasIndex[name]];
+  const png = Buffer.from(await canvas.screenshot());
   return page.evaluate(async (base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -287,12 +331,11 @@ export async function screenPixels(page, name) {
   }, png.toString('base64'));
 }
 
+// The main window's three labels, the score, the speed and the pause, in their order.
 export const labels = (page) =>
-  page.evaluate(() =>
-    ['Label1', 'Label2', 'Label3'].map(
-      (name) =>
-        document.querySelector(`.window[data-name="Form1"] [data-name="${name}"]`).textContent,
-    ),
+  page.evaluate(
+    (main) => [...document.querySelectorAll(`${main} .client .label`)].map((n) => n.textContent),
+    mainWindow,
   );
 
 // How many Space drops end the seeded game, with the events in after following the last.

@@ -11,6 +11,7 @@ import {
   clickText,
   count,
   labels,
+  mainWindow,
   openGame,
   oracle,
   pageFolder,
@@ -18,6 +19,7 @@ import {
   runClock,
   serve,
   start,
+  started,
   textOf,
 } from './harness.mjs';
 
@@ -47,7 +49,7 @@ test('Выход leaves a page that says the game is closed and starts a new one
   assert.equal(await textOf(page, '.closed button'), 'Начать новую игру');
   await runClock(page, 5000);
   await clickText(page, '.closed button');
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   assert.deepEqual(errors, []);
   await close();
@@ -55,19 +57,21 @@ test('Выход leaves a page that says the game is closed and starts a new one
 
 test('the close box of the window does what Выход does, without a question', async () => {
   const { close, page } = await openGame(session);
-  await clickText(page, '.window[data-name="Form1"] .caption-close');
+  await clickText(page, `${mainWindow} .caption-close`);
   assert.equal(await count(page, '.closed'), 1);
   await close();
 });
 
 // A second program in the page, on a page object that writes down what it is asked: every
 // entry point takes only what it can, and refuses anything else with 0 and a line on the
-// console naming it, having asked the page for nothing.
+// console naming it, having asked the page for nothing. The page's own script keeps its
+// program to itself: this one is the program's module as the build hands it to esbuild,
+// running the WebAssembly the page ships.
 test('every entry point refuses what it cannot take, says why, and changes nothing', async () => {
   const { close, page, errors } = await openGame(session);
   const outcome = await page.evaluate(async () => {
-    const { default: createBrusko } = await import('./brusko.js');
-    const { Key, Window } = await import('./numbers.js');
+    const { default: createBrusko } = await import('./script/brusko.js');
+    const { Key, Screen, Window } = await import('./script/numbers.js');
     const calls = [];
     const records = {};
     const page = new Proxy(
@@ -88,7 +92,10 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
           },
       },
     );
-    const program = await createBrusko({ page });
+    const program = await createBrusko({
+      page,
+      locateFile: (file) => new URL(file, document.baseURI).href,
+    });
     const said = [];
     const consoleError = console.error;
     console.error = (line) => said.push(line);
@@ -98,7 +105,6 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
       return { call, values, taken, calls: calls.slice(before), said: said.slice(lines) };
     };
     const beforeStart = [
-      tried('zoom'),
       tried('resize', 1, 800, 600),
       tried('lay_out_about_box'),
       tried('suspend', 0),
@@ -109,23 +115,26 @@ test('every entry point refuses what it cannot take, says why, and changes nothi
       tried('message_closed', 0),
       tried('about_box_closed', 0, 0),
     ];
+    const desktop = Screen.Desktop;
     const badStarts = [
-      [Number.NaN, 800, 600, 3],
-      [0, 800, 600, 3],
-      [-1, 800, 600, 3],
-      [Number.POSITIVE_INFINITY, 800, 600, 3],
-      [1e300, 800, 600, 3],
-      [1, -1, 600, 3],
-      [1, 800, 1 << 20, 3],
-      [1, 800, 600, 2 ** 32],
-      [1, 800, 600, 1e300],
-      [1, 800, 600, Number.NaN],
-      [1, 800, 600, 1.5],
+      [Number.NaN, 800, 600, desktop, 3],
+      [0, 800, 600, desktop, 3],
+      [-1, 800, 600, desktop, 3],
+      [Number.POSITIVE_INFINITY, 800, 600, desktop, 3],
+      [1e300, 800, 600, desktop, 3],
+      [1, -1, 600, desktop, 3],
+      [1, 800, 1 << 20, desktop, 3],
+      [1, 800, 600, -1, 3],
+      [1, 800, 600, 2, 3],
+      [1, 800, 600, desktop, 2 ** 32],
+      [1, 800, 600, desktop, 1e300],
+      [1, 800, 600, desktop, Number.NaN],
+      [1, 800, 600, desktop, 1.5],
     ].map((values) => tried('start', ...values));
-    const started = tried('start', 1, 800, 600, 2 ** 32 - 1);
+    const started = tried('start', 1, 800, 600, desktop, 2 ** 32 - 1);
     const { closeCommand } = records[Window.Main];
     const refusedWhileRunning = [
-      tried('start', 1, 800, 600, 3),
+      tried('start', 1, 800, 600, desktop, 3),
       tried('resize', Number.NaN, 800, 600),
       tried('resize', 1e9, 800, 600),
       tried('resize', 1, 800, -5),
@@ -199,8 +208,10 @@ for (const scale of [1, 2]) {
     const { close, page, errors } = await openGame(session, { scale });
     await clickText(page, '.menu-title', 'Справка');
     await clickText(page, '.menu-item', 'О программе');
-    const overflowing = await page.evaluate(() => {
-      const longest = { Label1: ['Очки: 99990'], Label2: ['Скорость: 5'], Label3: ['Пауза!'] };
+    const overflowing = await page.evaluate((main) => {
+      // The main window's labels, in their order, with the longest texts the game sets.
+      const game = [...document.querySelectorAll(`${main} .client .label`)];
+      const longest = [['Очки: 99990'], ['Скорость: 5'], ['Пауза!']];
       const inside = (inner, outer) =>
         inner.left >= outer.left &&
         inner.right <= outer.right &&
@@ -208,21 +219,21 @@ for (const scale of [1, 2]) {
         inner.bottom <= outer.bottom;
       const found = [];
       for (const node of document.querySelectorAll('.window .label, .window button')) {
-        const window = node.closest('.window').dataset.name;
+        const window = node.closest('.window').getAttribute('aria-label');
         const kept = node.textContent;
-        const texts = (window === 'Form1' && longest[node.dataset.name]) || [kept];
+        const texts = longest[game.indexOf(node)] ?? [kept];
         for (const text of texts) {
           node.textContent = text;
           const range = document.createRange();
           range.selectNodeContents(node);
           if (!inside(range.getBoundingClientRect(), node.getBoundingClientRect())) {
-            found.push(`${window} ${node.dataset.name ?? ''} "${text}"`);
+            found.push(`${window} "${text}"`);
           }
         }
         node.textContent = kept;
       }
       return found;
-    });
+    }, mainWindow);
     assert.deepEqual(overflowing, []);
     assert.deepEqual(errors, []);
     await close();
@@ -234,8 +245,13 @@ test('the page installs as an app and, after its first visit, starts and plays o
   const own = await serve(pageFolder);
   const context = await session.browser.newContext();
   const page = await context.newPage();
+  await context.addInitScript(() => {
+    window.pageStarted = new Promise((resolve) => {
+      document.addEventListener('ready', () => resolve(true));
+    });
+  });
   await page.goto(own.url);
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
@@ -249,7 +265,7 @@ test('the page installs as an app and, after its first visit, starts and plays o
   await closed;
   await context.setOffline(true);
   await page.reload();
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   assert.equal(await page.evaluate(async () => (await fetch('brusko.wasm')).ok), true);
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   await page.keyboard.press('Pause');
@@ -266,13 +282,13 @@ test('a screenshot of the page in play shows the game as the windowless one has 
   const { close, page, errors } = await openGame(session, { seed, width: 520, height: 420 });
   await play(page, events);
   const clip = { x: 0, y: 0, width: 301, height: 405 };
-  const placed = await page.evaluate(() => {
-    const main = document.querySelector('.window[data-name="Form1"]');
+  const placed = await page.evaluate((selector) => {
+    const main = document.querySelector(selector);
     main.style.left = '20px';
     main.style.top = '20px';
     const box = main.getBoundingClientRect();
     return { right: box.right, bottom: box.bottom };
-  });
+  }, mainWindow);
   assert.ok(placed.right <= clip.width && placed.bottom <= clip.height, JSON.stringify(placed));
   const expected = oracle(seed, events);
   assert.deepEqual(await labels(page), expected.labels);
@@ -287,14 +303,14 @@ test('a screenshot of the page in play shows the game as the windowless one has 
     const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const result = { size: [bitmap.width, bitmap.height] };
-    for (const canvas of document.querySelectorAll('canvas')) {
+    for (const [i, canvas] of [...document.querySelectorAll('canvas')].entries()) {
       const box = canvas.getBoundingClientRect();
       const data = context.getImageData(box.left, box.top, canvas.width, canvas.height).data;
       let text = '';
       for (let i = 0; i < data.length; i += 4) {
         text += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(16).padStart(6, '0');
       }
-      result[canvas.dataset.name] = text;
+      result[`Image${i + 1}`] = text;
     }
     return result;
   }, Buffer.from(png).toString('base64'));

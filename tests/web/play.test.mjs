@@ -15,6 +15,7 @@ import {
   play,
   screenPixels,
   start,
+  started,
 } from './harness.mjs';
 
 let session;
@@ -105,7 +106,8 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
     window.puts = [];
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-      window.puts.push({ canvas: this.canvas.dataset.name, width: args[5], height: args[6] });
+      const well = document.querySelector('[role="application"] canvas');
+      window.puts.push({ well: this.canvas === well, width: args[5], height: args[6] });
       return put.apply(this, args);
     };
   };
@@ -119,7 +121,7 @@ test('a move puts only the rectangle it painted on the canvas, not the whole wel
   assert.equal(puts.length, 2);
   for (const put of puts) {
     // A figure's box is at most four cells of 15 pixels, and a move adds one column or row.
-    assert.equal(put.canvas, 'Image1');
+    assert.equal(put.well, true);
     assert.ok(put.width <= 75 && put.height <= 75, JSON.stringify(put));
   }
   await close();
@@ -179,7 +181,7 @@ test('the drop timer runs only while the game runs and the page is shown', async
   };
   const { page, close } = await openPage(session, { init: [counted] });
   await page.goto(`${session.url}?seed=5`);
-  await page.waitForSelector('body[data-zoom]');
+  await started(page);
   const live = () => page.evaluate(() => window.liveIntervals());
   assert.equal(await live(), 1, 'running');
   await page.keyboard.press('Pause');

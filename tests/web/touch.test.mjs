@@ -1,6 +1,7 @@
 // Playing the page by touch on a phone's screen in Chromium: gestures on the well against the
-// windowless game's account of the same keys, the menus and boxes by taps, and the window laid
-// out again, whole, as the screen turns.
+// windowless game's account of the same keys, the menus and boxes by taps, the window laid
+// out again, whole and centred, as the screen turns, and the caption's buttons as assistive
+// technology has them.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
@@ -8,6 +9,8 @@ import {
   centreOf,
   count,
   labels,
+  aboutBox,
+  mainWindow,
   openGame,
   oracle,
   runClock,
@@ -90,7 +93,7 @@ async function fingers(page) {
 // The well's middle and a cell's size on the screen, in CSS pixels.
 const wellOf = (page) =>
   page.evaluate(() => {
-    const well = document.querySelector('canvas[data-name="Image1"]');
+    const well = document.querySelector('[role="application"] canvas');
     const box = well.getBoundingClientRect();
     return {
       x: box.x + box.width / 2,
@@ -151,9 +154,10 @@ async function viewportIs(page, width, height) {
   assert.fail(`the viewport never became ${width} × ${height}, but ${now}`);
 }
 
-// The largest whole zoom up to the screen's own that shows the whole window in the viewport.
-const fittingZoom = (scale, width, height) => {
-  let zoom = Math.max(1, Math.round(scale));
+// The largest whole zoom that shows the whole window in the viewport: on a desktop up to the
+// screen's own, on a touch screen any.
+const fittingZoom = (scale, width, height, touch) => {
+  let zoom = touch ? 100 : Math.max(1, Math.round(scale));
   while (
     zoom > 1 &&
     (MainOuter[0] * zoom > width * scale || MainOuter[1] * zoom > height * scale)
@@ -163,12 +167,23 @@ const fittingZoom = (scale, width, height) => {
   return zoom;
 };
 
-const assertWholeAtFittingZoom = async (page, scale, width, height, what) => {
-  const zoom = fittingZoom(scale, width, height);
-  assert.equal(await page.evaluate(() => Number(document.body.dataset.zoom)), zoom, what);
-  const [left, top, w, h] = await frameOf(page, '.window[data-name="Form1"]');
-  assert.deepEqual([w * scale, h * scale], [MainOuter[0] * zoom, MainOuter[1] * zoom], what);
+// On a touch screen the window stands centred, in device pixels, halves truncated; on a
+// desktop only in view.
+const assertWholeAtFittingZoom = async (page, scale, width, height, what, touch = true) => {
+  const zoom = fittingZoom(scale, width, height, touch);
+  const [left, top, w, h] = await frameOf(page, mainWindow);
+  // In device pixels, as the browser lays out CSS pixels to a 64th.
+  const device = (cssPixels) => Math.round(cssPixels * scale);
+  assert.deepEqual([device(w), device(h)], [MainOuter[0] * zoom, MainOuter[1] * zoom], what);
   assert.ok(left >= 0 && top >= 0 && left + w <= width && top + h <= height, `${what}: in view`);
+  if (touch) {
+    const centred = (room, length) => Math.trunc((room * scale - length * zoom) / 2);
+    assert.deepEqual(
+      [device(left), device(top)],
+      [centred(width, MainOuter[0]), centred(height, MainOuter[1])],
+      `${what}: centred`,
+    );
+  }
 };
 
 for (const scale of [2, 3]) {
@@ -209,9 +224,9 @@ test('the menus and both boxes work by taps', async () => {
   await playByTouch(page, 'TTS');
   await tapOn(page, '.menu-title', 'Справка');
   await tapOn(page, '.menu-item', 'О программе');
-  assert.equal(await count(page, '.window[data-name="Form2"]'), 1);
-  await tapOn(page, '.window[data-name="Form2"] button', 'ОК');
-  assert.equal(await count(page, '.window[data-name="Form2"]'), 0);
+  assert.equal(await count(page, aboutBox), 1);
+  await tapOn(page, `${aboutBox} button`, 'ОК');
+  assert.equal(await count(page, aboutBox), 0);
   await tapOn(page, '.menu-title', 'Игра');
   await tapOn(page, '.menu-item > span:first-child', 'Новая');
   assert.match(await textOf(page, '.message'), /новую игру/);
@@ -231,10 +246,7 @@ test('turned, the phone shows the window whole again, the about box where it sto
   const { close, page, errors } = await openGame(session, phone(scale));
   await tapOn(page, '.menu-title', 'Справка');
   await tapOn(page, '.menu-item', 'О программе');
-  const frames = async () => [
-    await frameOf(page, '.window[data-name="Form1"]'),
-    await frameOf(page, '.window[data-name="Form2"]'),
-  ];
+  const frames = async () => [await frameOf(page, mainWindow), await frameOf(page, aboutBox)];
   const [main, about] = await frames();
   const offset = [about[0] - main[0], about[1] - main[1]];
   // Kept against the main window, and moved the least that brings it into view where it
@@ -260,17 +272,20 @@ test('turned, the phone shows the window whole again, the about box where it sto
 
 test('a desktop page narrowed to a phone’s width places the window again, whole', async () => {
   const { close, page } = await openGame(session, { width: 1280, height: 800 });
-  await assertWholeAtFittingZoom(page, 1, 1280, 800, 'wide');
+  await assertWholeAtFittingZoom(page, 1, 1280, 800, 'wide', false);
+  // At the designed place, where the page has room for it.
+  assert.deepEqual((await frameOf(page, mainWindow)).slice(0, 2), [225, 134]);
+  assert.equal(await count(page, '.caption-pause'), 0, 'a pause box without a touch screen');
   await page.setViewportSize({ width: 375, height: 667 });
   await viewportIs(page, 375, 667);
-  await assertWholeAtFittingZoom(page, 1, 375, 667, 'narrowed');
+  await assertWholeAtFittingZoom(page, 1, 375, 667, 'narrowed', false);
   await close();
 });
 
 test('on a touch screen the well takes no browser gesture and the caption has a pause control', async () => {
   const { close, page } = await openGame(session, phone(2));
   const styles = await page.evaluate(() =>
-    ['html', 'body', 'canvas[data-name="Image1"]'].map((s) => {
+    ['html', 'body', '[role="application"] canvas'].map((s) => {
       const style = getComputedStyle(document.querySelector(s));
       return [style.touchAction, style.userSelect];
     }),
@@ -280,9 +295,46 @@ test('on a touch screen the well takes no browser gesture and the caption has a 
     ['none', 'none'],
     ['none', 'none'],
   ]);
+  // Beside the close box, as large, and clear of the title.
+  const main = mainWindow;
+  const [title, pause, closeBox] = await Promise.all(
+    ['.caption-text', '.caption-pause', '.caption-close'].map((s) => frameOf(page, `${main} ${s}`)),
+  );
+  assert.deepEqual(pause.slice(1), closeBox.slice(1));
+  assert.ok(pause[0] + pause[2] < closeBox[0], `${pause} left of ${closeBox}`);
+  assert.ok(title[0] + title[2] < pause[0], `${title} left of ${pause}`);
   await tapOn(page, '.caption-pause', null, false);
   assert.equal((await labels(page))[2], 'Пауза!');
   await tapOn(page, '.caption-pause', null, false);
   assert.equal((await labels(page))[2], '');
+  await close();
+});
+
+// What assistive technology is told, from the browser's own accessibility tree: the caption's
+// cross and bars are buttons named in words. Pressed as it presses them, by a click with no
+// pointer behind it, they pause the game and close the about box.
+test('the caption’s close and pause boxes are buttons named in Russian to assistive technology', async () => {
+  const { close, page, errors } = await openGame(session, phone(2));
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const buttons = nodes
+    .filter((node) => !node.ignored && node.role?.value === 'button')
+    .map((node) => node.name?.value);
+  assert.deepEqual(buttons.filter((name) => name === 'Закрыть' || name === 'Пауза').sort(), [
+    'Закрыть',
+    'Пауза',
+  ]);
+  const press = (window, name) =>
+    page.evaluate(
+      ([w, n]) => document.querySelector(`${w} [aria-label="${n}"]`).click(),
+      [window, name],
+    );
+  await press(mainWindow, 'Пауза');
+  assert.equal((await labels(page))[2], 'Пауза!');
+  await tapOn(page, '.menu-title', 'Справка');
+  await tapOn(page, '.menu-item', 'О программе');
+  await press(aboutBox, 'Закрыть');
+  assert.equal(await count(page, aboutBox), 0);
+  assert.deepEqual(errors, []);
   await close();
 });

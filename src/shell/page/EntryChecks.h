@@ -11,6 +11,7 @@
 #include "painting/Geometry.h"
 #include "shell/Key.h"
 #include "shell/MainMenu.h"
+#include "shell/page/PageRecords.h"
 
 namespace brusko {
 
@@ -51,10 +52,11 @@ constexpr std::optional<Enum> Checked(int value, const std::array<Enum, Count>& 
 }
 
 // What the page may hand in: the commands its menus and its close box raise, its message
-// boxes' answers, and the keys its gestures and its pause control stand for.
+// boxes' answers, the keys its gestures and its pause box stand for, and its screens.
 inline constexpr std::array Commands{Command::New, Command::Exit, Command::About};
 inline constexpr std::array MessageResults{MessageResult::Ok, MessageResult::Yes,
                                            MessageResult::No};
 inline constexpr std::array Keys{Key::Pause, Key::Space, Key::Left, Key::Up, Key::Right, Key::Down};
+inline constexpr std::array PageScreens{PageScreen::Desktop, PageScreen::Touch};
 
 }  // namespace brusko

@@ -6,6 +6,7 @@
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
 #include "shell/Zoom.h"
+#include "shell/page/PageLook.h"
 #include "shell/page/PageRecord.h"
 #include "shell/page/PageTexts.h"
 
@@ -51,13 +52,12 @@ std::string StrokeList(const BevelStrokes& strokes) {
   return std::string(list.Json());
 }
 
-PageRecord& AddWindow(PageRecord& record, std::string_view name, const DrawnFrame& frame,
-                      Point place, int zoom, int menuBar) {
+PageRecord& AddWindow(PageRecord& record, const DrawnFrame& frame, Point place, int zoom,
+                      int menuBar) {
   const FrameMargins& m = frame.margins;
   const Size inside{frame.outer.width - m.left - m.right, frame.outer.height - m.top - m.bottom};
   const Size outer = Zoomed(frame.outer, zoom);
-  record.Text("name", name)
-      .Number("left", place.x)
+  record.Number("left", place.x)
       .Number("top", place.y)
       .Number("width", outer.width)
       .Number("height", outer.height)
@@ -111,6 +111,12 @@ std::string ElementRecord(std::span<const ElementDesign> elements, const Element
   if (inFrame) {
     record.Flag("inFrame", true);
   }
+  // The caption's buttons show no words: assistive technology names them.
+  if (e.role == ElementRole::CloseBox) {
+    record.Text("spoken", texts::CloseBoxSpoken);
+  } else if (e.role == ElementRole::PauseBox) {
+    record.Text("spoken", texts::PauseBoxSpoken);
+  }
   if (e.role == ElementRole::CloseBox) {
     record.Flag("enabled", e.enabled);
     if (e.enabled) {
@@ -123,18 +129,15 @@ std::string ElementRecord(std::span<const ElementDesign> elements, const Element
   return std::string(record.Json());
 }
 
-std::string WindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                         int menuBar) {
+std::string WindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar) {
   PageRecord record;
-  return std::string(AddWindow(record, name, frame, place, zoom, menuBar).Json());
+  return std::string(AddWindow(record, frame, place, zoom, menuBar).Json());
 }
 
-std::string MainWindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                             int menuBar) {
+std::string MainWindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar) {
   PageRecord record;
-  AddWindow(record, name, frame, place, zoom, menuBar)
+  AddWindow(record, frame, place, zoom, menuBar)
       .Number("closeCommand", Number(Command::Exit))
-      .Text("pause", texts::Paused)
       .Raw("look", LookRecord(zoom));
   return std::string(record.Json());
 }
@@ -152,7 +155,14 @@ std::string LookRecord(int zoom) {
       .Colour("inactiveCaptionEnd", InactiveCaptionShadeEnd)
       .Colour("inactiveCaptionText", InactiveCaptionTextColor)
       .Colour("disabledText", DisabledTextColor)
-      .Colour("disabledEtch", DisabledTextEtch);
+      .Colour("disabledEtch", DisabledTextEtch)
+      .Colour("desktop", DesktopColor)
+      .Colour("text", WindowTextColor)
+      .Colour("highlight", MenuHighlightColor)
+      .Colour("highlightText", MenuHighlightTextColor)
+      .Colour("questionIcon", QuestionIconColor)
+      .Colour("informationIcon", InformationIconColor)
+      .Colour("iconLetter", IconLetterColor);
   PageRecord record;
   record.Raw("colours", colours.Json());
   FontDesign font = DialogFont;
@@ -188,7 +198,6 @@ std::string MessageRecord(std::string_view text, MessageIcon icon, MessageButton
   }
   PageRecord record;
   record.Number("window", Number(PageWindow::Message))
-      .Text("name", MessageBoxName)
       .Text("text", text)
       .Number("icon", Number(icon))
       .Raw("buttons", list.Json());

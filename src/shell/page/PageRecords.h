@@ -21,6 +21,10 @@ namespace brusko {
 // The page's windows, by the number the page keeps each under.
 enum class PageWindow : std::uint8_t { Main, AboutBox, Message };
 
+// The screen the page is on, as it tells the program when it starts: a desktop's, worked by
+// a mouse and keys, or a touch screen's, worked by fingers alone.
+enum class PageScreen : std::uint8_t { Desktop, Touch };
+
 // A message box's buttons, left to right, with the text each shows and what it answers.
 struct MessageButton {
   std::string_view text;
@@ -30,23 +34,22 @@ std::span<const MessageButton> ButtonsOf(MessageButtons buttons);
 
 // One element of a window whose table is elements, placed at zoom by the placement rule
 // (texts measured by measure), with its bevel strokes; inFrame for a part of the drawn frame,
-// placed from the window's outer corner. A close box that closes its window also carries
-// its look while the pointer holds it down.
+// placed from the window's outer corner. The caption's buttons carry the names assistive
+// technology says for them, and a close box that closes its window its look while the
+// pointer holds it down.
 std::string ElementRecord(std::span<const ElementDesign> elements, const ElementDesign& element,
                           int zoom, const MeasureText& measure, bool inFrame);
 
 // A window in its drawn frame, its outer top-left corner at place: its size, zoom, client
 // area and, where it has one (menuBar designed pixels high), its menu bar, all in device
 // pixels.
-std::string WindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                         int menuBar);
-// The main window's record: the window's, with the command its close box raises, the pause
-// control's label and the look the page draws at zoom (LookRecord).
-std::string MainWindowRecord(std::string_view name, const DrawnFrame& frame, Point place, int zoom,
-                             int menuBar);
-// The colours (by the names the style sheet knows them by, spelt as JavaScript spells them)
-// and the dialog font at zoom that the page's style sheet draws its menus, buttons, boxes
-// and the drawn frames' states with.
+std::string WindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar);
+// The main window's record: the window's, with the command its close box raises and the
+// look the page draws at zoom (LookRecord).
+std::string MainWindowRecord(const DrawnFrame& frame, Point place, int zoom, int menuBar);
+// Every colour the page's style sheet draws with (by the names it knows them by, spelt as
+// JavaScript spells them): its desktop, texts, menus, buttons, message boxes and the drawn
+// frames' states; and the dialog font at zoom.
 std::string LookRecord(int zoom);
 
 // A text and the font it is measured in.

@@ -1,19 +1,18 @@
-// The browser page's front end: builds the page's window from the tables and shows the surfaces.
+// The browser page's front end: the FrontEnd the core talks to, which builds the page's
+// windows from the tables and shows the surfaces.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "shell/FrontEnd.h"
-#include "shell/Key.h"
-#include "shell/Layout.h"
-#include "shell/MainMenu.h"
 #include "shell/MainWindowCore.h"
 #include "shell/page/EntryChecks.h"
+#include "shell/page/PageAnchor.h"
+#include "shell/page/PageFit.h"
+#include "shell/page/PageRecords.h"
+#include "shell/web/CanvasPixels.h"
 
 namespace brusko {
 
@@ -23,7 +22,7 @@ namespace brusko {
 // boxes, the canvases and the gestures (src/shell/web/page/).
 class WebFrontEnd final : public FrontEnd {
  public:
-  explicit WebFrontEnd(PageMetrics metrics);
+  WebFrontEnd(PageMetrics metrics, PageScreen screen);
 
   // Builds the window and the menu bar, then starts the first game.
   void Open(MainWindowCore& core);
@@ -33,9 +32,8 @@ class WebFrontEnd final : public FrontEnd {
   // after that frame, once the face has come; a box shown sooner is built as it is shown.
   void LayOutAboutBox();
 
-  // The viewport or its density changed: the windows are laid out again at the largest zoom
-  // up to the screen's that fits, the main window placed whole in view and an open about
-  // box kept where it stood against it.
+  // The viewport or its density changed: the windows are laid out again to fit it
+  // (FitMainWindow), an open about box kept where it stood against the main window.
   void Resize(PageMetrics metrics);
 
   // What became of the boxes, passed on to the core; refused, changing nothing, where no
@@ -44,7 +42,6 @@ class WebFrontEnd final : public FrontEnd {
   [[nodiscard]] Refusal MessageClosed(MainWindowCore& core, MessageResult result);
   [[nodiscard]] Refusal AboutBoxClosed(MainWindowCore& core, Point place);
 
-  int Zoom() const { return zoom_; }
   // Whether the main window has been closed: the page then shows only its notice.
   bool Closed() const { return closed_; }
 
@@ -65,27 +62,15 @@ class WebFrontEnd final : public FrontEnd {
   void ShowPainted(Box image1, Box image2) override;
 
  private:
-  // The main window's place and zoom: what a place in an about box is kept against.
-  struct Anchor {
-    Point mainWindow;
-    int zoom = 1;
-  };
-
-  void Fit(PageMetrics metrics);
-  void LayOut() const;
+  PageAnchor Anchor() const { return {fit_.place, fit_.zoom}; }
   // The about box at the zoom and in the place PlaceAboutBox gives it in the viewport, its
   // corner asked for at place; shown there where it is open.
   void LayOutAboutBoxAt(Point place);
   AboutBoxOnScreen FitAboutBox(Point place) const;
-  void BuildMenuBar() const;
   void LayOutMessage() const;
-  // place, taken at anchor, where it stands against the main window now.
-  Point Follow(Point place, Anchor anchor) const;
 
-  // The page's viewport.
-  Size room_;
-  int zoom_ = 1;
-  Point mainWindowPlace_;
+  PageScreen screen_;
+  MainWindowOnPage fit_;
   const MainWindowCore* core_ = nullptr;
   bool aboutBoxLaidOut_ = false;
   bool aboutBoxOpen_ = false;
@@ -100,9 +85,8 @@ class WebFrontEnd final : public FrontEnd {
   std::optional<OpenMessage> message_;
   // Where the main window stood when the about box last closed: the core keeps the box's
   // place for its next showing, and the page may have been laid out again since.
-  std::optional<Anchor> aboutBoxClosedAt_;
-  // Image1's and Image2's pixels as their canvases take them, RGBA bytes.
-  std::array<std::vector<std::uint32_t>, 2> canvasPixels_;
+  std::optional<PageAnchor> aboutBoxClosedAt_;
+  CanvasPixels canvases_;
 };
 
 }  // namespace brusko

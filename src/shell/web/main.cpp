@@ -23,8 +23,8 @@ using namespace brusko;
 // The page's one window. A page runs one program, and its JavaScript can only reach it
 // through plain functions, so it lives here as the browser's counterpart of a main().
 struct Program {
-  explicit Program(PageMetrics metrics, std::unique_ptr<RandomSource> source)
-      : random(std::move(source)), frontEnd(metrics), core(frontEnd, *random) {}
+  Program(PageMetrics metrics, PageScreen screen, std::unique_ptr<RandomSource> source)
+      : random(std::move(source)), frontEnd(metrics, screen), core(frontEnd, *random) {}
   std::unique_ptr<RandomSource> random;
   WebFrontEnd frontEnd;
   MainWindowCore core;
@@ -56,16 +56,20 @@ Program* Running(std::string_view entry) {
 
 extern "C" {
 
-// A seed below zero plays with the clock, as a player's page does; a seed of zero or more
-// gives the same figures every time, for the tests.
+// screen is a PageScreen. A seed below zero plays with the clock, as a player's page does; a
+// seed of zero or more gives the same figures every time, for the tests.
 EMSCRIPTEN_KEEPALIVE int brusko_start(double devicePixelRatio, int viewportWidth,
-                                      int viewportHeight, double seed) {
+                                      int viewportHeight, int screen, double seed) {
   if (program != nullptr) {
     return Refuse(__func__, "the program has started already");
   }
   const PageMetrics metrics{devicePixelRatio, viewportWidth, viewportHeight};
   if (const Refusal refused = CheckMetrics(metrics)) {
     return Refuse(__func__, *refused);
+  }
+  const std::optional<PageScreen> checkedScreen = Checked(screen, PageScreens);
+  if (!checkedScreen) {
+    return Refuse(__func__, "no such screen");
   }
   if (const Refusal refused = CheckSeed(seed)) {
     return Refuse(__func__, *refused);
@@ -76,14 +80,9 @@ EMSCRIPTEN_KEEPALIVE int brusko_start(double devicePixelRatio, int viewportWidth
   } else {
     random = std::make_unique<ClockRandom>();
   }
-  program = std::make_unique<Program>(metrics, std::move(random));
+  program = std::make_unique<Program>(metrics, *checkedScreen, std::move(random));
   program->frontEnd.Open(program->core);
   return 1;
-}
-
-EMSCRIPTEN_KEEPALIVE int brusko_zoom() {
-  Program* running = Running(__func__);
-  return running != nullptr ? running->frontEnd.Zoom() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int brusko_resize(double devicePixelRatio, int viewportWidth,

@@ -101,7 +101,7 @@ export function aboutBox(w) {
 // A message box's text and buttons, set in its client area; returns the room they take,
 // which the front end then frames and places. Its close box answers as Escape does.
 export function message(m) {
-  const w = windowShell(m.window, m.name, () => w.escape?.());
+  const w = windowShell(m.window, () => w.escape?.());
   w.frame.classList.add('box', 'message');
   dragByCaption(w);
   const body = create('div', 'message-body', w.client);

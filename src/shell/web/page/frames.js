@@ -1,6 +1,6 @@
 // The windows' frames and elements as the front end describes them, placed in whole device
 // pixels, and the canvases that show the surfaces.
-import { Kind, Role } from './numbers.js';
+import { Kind, Role, Window } from './numbers.js';
 import { pressable } from './press.js';
 
 let ratio = window.devicePixelRatio || 1;
@@ -53,11 +53,12 @@ const roleClasses = {
   [Role.Caption]: 'caption',
   [Role.CaptionText]: 'caption-text',
   [Role.CloseBox]: 'caption-close',
+  [Role.PauseBox]: 'caption-pause',
 };
 
-// The colours, the dialog font and the zoom the style sheet draws menus, buttons, boxes and
-// the captions' states with, from the main window's record: each colour as the custom
-// property of its name ("captionStart" as --caption-start).
+// The colours, the dialog font and the zoom the style sheet draws the desktop, menus,
+// buttons, boxes and the captions' states with, from the main window's record: each colour
+// as the custom property of its name ("captionStart" as --caption-start).
 const setLook = (look, zoom) => {
   const root = document.documentElement.style;
   root.setProperty('--zoom', String(zoom / ratio));
@@ -77,11 +78,13 @@ const picture = (className, parent) => {
 };
 
 // A window's frame and its client area, empty: its caption and bevels are elements the
-// front end adds to the frame. closeBox is what the caption's close box does.
-export function windowShell(index, name, closeBox) {
+// front end adds to the frame. closeBox is what the caption's close box does. To assistive
+// technology the main window is the application, which takes the keys itself, and the
+// others are dialogs, each named by its caption's title.
+export function windowShell(index, closeBox) {
   if (windows[index] === undefined) {
     const frame = create('div', 'window', document.body);
-    frame.dataset.name = name;
+    frame.setAttribute('role', index === Window.Main ? 'application' : 'dialog');
     const client = create('div', 'client', frame);
     windows[index] = { frame, client, closeBox, elements: new Map(), buttons: [] };
   }
@@ -93,7 +96,7 @@ export function frameWindow(index, w, closeBox) {
   if (w.look !== undefined) {
     setLook(w.look, w.zoom);
   }
-  const built = windowShell(index, w.name, closeBox);
+  const built = windowShell(index, closeBox);
   // A box may stand at a lower zoom than the main window where only that fits.
   built.frame.style.setProperty('--zoom', String(w.zoom / ratio));
   Object.assign(built, {
@@ -133,12 +136,20 @@ const drawStrokes = (node, strokes) => {
   }
 };
 
+// The caption's buttons are buttons to assistive technology too, by the names the program
+// gives them, which their cross and bars do not say.
+const captionButton = (node, e) => {
+  node.setAttribute('role', 'button');
+  node.setAttribute('aria-label', e.spoken);
+};
+
 // A close box that closes its window is pushed in while the pointer holds it down; one that
 // does not is greyed and takes no pointer at all.
 function closeBox(w, e, node) {
   create('span', '', node).textContent = e.text;
   if (!e.enabled) {
     node.classList.add('disabled');
+    node.setAttribute('aria-disabled', 'true');
     return;
   }
   const push = (down) => {
@@ -169,7 +180,12 @@ function build(w, e, parent) {
   if (roleClasses[e.role] !== undefined) {
     node.classList.add(roleClasses[e.role]);
   }
-  node.dataset.name = e.name;
+  if (e.role === Role.CaptionText) {
+    w.frame.setAttribute('aria-label', e.text);
+  }
+  if (e.spoken !== undefined) {
+    captionButton(node, e);
+  }
   if (e.role === Role.CloseBox) {
     closeBox(w, e, node);
   } else if (e.text !== '') {
@@ -187,14 +203,15 @@ function build(w, e, parent) {
 }
 
 // Puts one element where the placement rule put it, with its font and bevel strokes, in the
-// client area or, drawn under it, in the frame; the node is returned for what the page adds
-// to it.
+// client area or, drawn under it, in the frame; returns the node, for what the page adds to
+// it, and whether it was built now rather than placed again.
 export function element(index, e) {
   const w = windows[index];
   const container = e.inFrame ? w.frame : w.client;
   const parent = w.elements.get(e.parent) ?? container;
   let node = w.elements.get(e.name);
-  if (node === undefined) {
+  const built = node === undefined;
+  if (built) {
     node = build(w, { ...e, zoom: w.zoom }, parent);
     if (parent === w.frame) {
       w.frame.insertBefore(node, w.client);
@@ -209,7 +226,7 @@ export function element(index, e) {
   }
   records.set(node, e);
   drawStrokes(node, node.classList.contains('pushed') ? e.pushed.strokes : e.strokes);
-  return node;
+  return [node, built];
 }
 
 // Set by the page: what to do when the faces have come after a text was measured while one

@@ -1,7 +1,7 @@
 // The person's input: keys to the topmost box, the menu bar or the game, and the gestures
-// on the well and the pause control that play the game by touch.
+// on the well and the pause box that play the game by touch.
 import { boxKey, boxOpen } from './boxes.js';
-import { create, px } from './frames.js';
+import { px } from './frames.js';
 import { altAlone, menuKey } from './menus.js';
 import { Key } from './numbers.js';
 
@@ -92,21 +92,19 @@ export function playByTouch(well, cell, play) {
   well.addEventListener('pointercancel', end);
 }
 
-// The pause control in the main window's caption, shown on touch screens (the style sheet
-// shows it where the page is marked so); returned to be placed.
-export function pauseControl(captionBar, label, pause) {
-  const control = create('button', 'caption-pause', captionBar);
-  control.type = 'button';
-  control.tabIndex = -1;
-  control.setAttribute('aria-label', label);
-  // On the finger's lifting, not on the click that follows: a browser may keep that click
-  // back after a swipe on the well.
-  control.addEventListener('pointerdown', (event) => event.preventDefault());
-  control.addEventListener('pointerup', (event) => {
+// The main window's pause box, which a touch screen's caption has: it pauses as the finger
+// lifts, not on the click that follows, which a browser may keep back after a swipe on the
+// well; a click with no pointer behind it is assistive technology pressing it.
+export function pauseBox(node, pause) {
+  node.addEventListener('pointerdown', (event) => event.preventDefault());
+  node.addEventListener('pointerup', (event) => {
     if (event.button === 0) {
       pause();
     }
   });
-  document.documentElement.classList.toggle('touch', navigator.maxTouchPoints > 0);
-  return control;
+  node.addEventListener('click', (event) => {
+    if (event.detail === 0) {
+      pause();
+    }
+  });
 }

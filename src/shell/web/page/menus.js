@@ -43,8 +43,6 @@ const keyLetters = (event) => {
   return letters;
 };
 
-export const menuOpen = () => openMenu >= 0;
-
 export function closeMenus() {
   openMenu = -1;
   activeItem = -1;

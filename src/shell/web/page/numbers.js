@@ -1,5 +1,5 @@
 // What the numbers in the program's records and calls stand for, as its C++ enums number
-// them: PageWindow (src/shell/page/PageRecords.h), ElementKind and ElementRole
+// them: PageWindow and PageScreen (src/shell/page/PageRecords.h), ElementKind and ElementRole
 // (src/shell/Design.h), Key (src/shell/Key.h) and MessageIcon (src/game/Display.h).
 // tests/shell/PageNumbersTest.cpp holds each table to its enum.
 export const Window = {
@@ -27,6 +27,7 @@ export const Role = {
   CaptionIcon: 6,
   CaptionText: 7,
   CloseBox: 8,
+  PauseBox: 9,
 };
 
 export const Key = {
@@ -37,6 +38,11 @@ export const Key = {
   Right: 4,
   Down: 5,
   Other: 6,
+};
+
+export const Screen = {
+  Desktop: 0,
+  Touch: 1,
 };
 
 export const Icon = {

@@ -35,4 +35,10 @@ export function pressable(node, push, act) {
     }
   });
   node.addEventListener('lostpointercapture', () => push(false));
+  // A click with no pointer behind it is assistive technology pressing the button.
+  node.addEventListener('click', (event) => {
+    if (event.detail === 0) {
+      act();
+    }
+  });
 }

@@ -1,32 +1,29 @@
-// The page's start-up: loads the program with the page's faces, hands it the page's calls,
-// runs its drop timer, and tells it when the page is hidden or its viewport changes.
+// The page's start-up: loads the program, hands it the page's calls, starts it and says so
+// with a ready event on the document, then follows the page's visibility and viewport.
 import createBrusko from './brusko.js';
 import { aboutBox, closeAboutBox, initBoxes, message, openBox, showActive } from './boxes.js';
+import { showClosed } from './closed.js';
 import * as frames from './frames.js';
-import { listenToKeys, pauseControl, playByTouch } from './input.js';
+import { listenToKeys, pauseBox, playByTouch } from './input.js';
 import { addMenu, closeMenus, menuBar } from './menus.js';
-import { Key, Role, Window } from './numbers.js';
+import { Key, Role, Screen, Window } from './numbers.js';
+import { startTimer, stopTimer } from './timer.js';
+import { followViewport, followVisibility, metrics } from './viewport.js';
 
-// A seed makes the figures the same every time; a player's page has none.
+// A seed makes the figures the same every time, a game to play again; without one they
+// come from the clock.
 const seedText = new URLSearchParams(location.search).get('seed');
 const seed = seedText !== null && /^\d{1,9}$/.test(seedText) ? Number(seedText) : -1;
+// A screen a finger works has no Pause key: the program gives its caption a pause box.
+const screen = navigator.maxTouchPoints > 0 ? Screen.Touch : Screen.Desktop;
 
 let program = null;
-let timer = 0;
 let bar = null;
-let pauseLabel = '';
-let pause = null;
 let wellCell = 0;
 
 const running = () => program !== null;
 const command = (c) => program._brusko_command(c);
 const play = (key) => program._brusko_key(key);
-const metrics = () => [window.devicePixelRatio || 1, window.innerWidth, window.innerHeight];
-
-const stopTimer = () => {
-  clearInterval(timer);
-  timer = 0;
-};
 
 // What the front end calls (library.js), each with a window's number (Window) where it
 // names one.
@@ -36,7 +33,6 @@ const page = {
       const built = frames.frameWindow(index, w, () => command(w.closeCommand));
       bar ??= menuBar(built.frame, command);
       frames.place(bar, ...w.menuBar);
-      pauseLabel = w.pause;
     } else if (index === Window.AboutBox && frames.windows[index] === undefined) {
       aboutBox(frames.frameWindow(index, w, () => closeAboutBox(index)));
     } else {
@@ -45,17 +41,12 @@ const page = {
   },
   menu: addMenu,
   element(index, e) {
-    const node = frames.element(index, e);
-    if (e.role === Role.CloseButton && !node.dataset.closes) {
-      node.dataset.closes = 'yes';
+    const [node, built] = frames.element(index, e);
+    if (built && e.role === Role.CloseButton) {
       node.addEventListener('click', () => closeAboutBox(index));
-    }
-    // The pause control stands just left of the main window's close box, as large.
-    if (index === Window.Main && e.role === Role.CloseBox) {
-      pause ??= pauseControl(node.parentNode, pauseLabel, () => play(Key.Pause));
-      frames.place(pause, e.left - e.width, e.top, e.width, e.height);
-    }
-    if (e.cell !== undefined && wellCell === 0) {
+    } else if (built && e.role === Role.PauseBox) {
+      pauseBox(node, () => play(Key.Pause));
+    } else if (built && e.cell !== undefined) {
       playByTouch(node, () => wellCell, play);
     }
     wellCell = e.cell ?? wellCell;
@@ -64,29 +55,15 @@ const page = {
   label: frames.label,
   message,
   openBox,
-  startTimer(milliseconds) {
-    stopTimer();
-    timer = setInterval(() => program._brusko_tick(), milliseconds);
-  },
+  startTimer: (milliseconds) => startTimer(milliseconds, () => program._brusko_tick()),
   stopTimer,
   windowFrame: frames.windowFrame,
   show: frames.show,
-
-  // A page cannot close its own tab: it says the game is closed and offers a new one.
   close(record) {
     program = null;
     stopTimer();
     closeMenus();
-    for (const node of document.querySelectorAll('.window, .overlay')) {
-      node.remove();
-    }
-    const closed = frames.create('div', 'closed', document.body);
-    frames.create('p', '', closed).textContent = record.notice;
-    const again = frames.create('button', '', closed);
-    again.type = 'button';
-    again.textContent = record.startAgain;
-    again.addEventListener('click', () => location.reload());
-    again.focus();
+    showClosed(record);
   },
 };
 
@@ -115,29 +92,12 @@ program = await createBrusko({
     return {};
   },
 });
-const [ratio, width, height] = metrics();
-frames.setRatio(ratio);
-program._brusko_start(ratio, width, height, seed);
+program._brusko_start(...metrics(), screen, seed);
 showActive();
-document.body.dataset.zoom = String(program._brusko_zoom());
+document.dispatchEvent(new Event('ready'));
 
-// A hidden page's timers are throttled: the program stops its drop timer until it is shown.
-const suspend = () => program?._brusko_suspend(document.visibilityState === 'visible' ? 0 : 1);
-suspend();
-document.addEventListener('visibilitychange', suspend);
-
-// A new size or density, a turned phone: the windows are laid out again to fit. So they
-// are when a face a text was measured in has come.
-const layOutAgain = () => {
-  if (running()) {
-    const [r, w, h] = metrics();
-    frames.setRatio(r);
-    program._brusko_resize(r, w, h);
-    document.body.dataset.zoom = String(program._brusko_zoom());
-  }
-};
-window.addEventListener('resize', layOutAgain);
-frames.onFaceCome(layOutAgain);
+followVisibility((hidden) => program?._brusko_suspend(hidden ? 1 : 0));
+followViewport((...now) => program?._brusko_resize(...now));
 
 // Work the first frame does not wait for: a task after the frame has been painted.
 const afterFirstFrame = (work) => requestAnimationFrame(() => setTimeout(work));
