@@ -93,7 +93,8 @@ async function firstFrame(path, conditions) {
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', conditions);
   }
-  await page.goto(url + path);
+  // Not to the load event: the first frame is what is timed.
+  await page.goto(url + path, { waitUntil: 'commit' });
   const frame = await page.evaluate(() => window.firstFrame);
   await context.close();
   return frame;

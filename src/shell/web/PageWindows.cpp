@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "shell/Layout.h"
 #include "shell/MainMenu.h"

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "painting/Geometry.h"
 #include "shell/DrawnFrame.h"

@@ -73,13 +73,11 @@ initBoxes({
   messageClosed: (result) => program._brusko_message_closed(result),
 });
 
-// The faces load while the program starts; a text measured before its face has come is
-// measured again when it has (frames.js). The module the page's head started compiling
-// (index.html) is instantiated here, or compiled now from the bytes where a server gave
-// it a type that does not let it compile as it comes.
-for (const face of document.fonts) {
-  face.load();
-}
+// The module the page's head started compiling (index.html) is instantiated here, or
+// compiled now from the bytes where a server gave it a type that does not let it compile as
+// it comes. The program starts without waiting for the dialog face, which came with the
+// script; a text measured before its face has come is measured again when it has
+// (frames.js).
 const compiled = window.bruskoCompiled.catch(() =>
   fetch('brusko.wasm')
     .then((response) => response.arrayBuffer())
@@ -102,9 +100,15 @@ followViewport((...now) => program?._brusko_resize(...now));
 // Work the first frame does not wait for: a task after the frame has been painted.
 const afterFirstFrame = (work) => requestAnimationFrame(() => setTimeout(work));
 
-// The about box is not in the first frame: it is built after it, once the faces are there
-// (or as it is first shown, should that come sooner).
-afterFirstFrame(() => document.fonts.ready.then(() => program?._brusko_lay_out_about_box()));
+// The about box is not in the first frame, nor is its title's face: the face is fetched
+// after it, and the box built once it is there (or as it is first shown, should that come
+// sooner).
+afterFirstFrame(() => {
+  for (const face of document.fonts) {
+    face.load();
+  }
+  document.fonts.ready.then(() => program?._brusko_lay_out_about_box());
+});
 
 // The worker fetches every file once more to keep them: after the game is on screen.
 if ('serviceWorker' in navigator) {
