@@ -48,7 +48,8 @@ test('Выход leaves a page that says the game is closed and starts a new one
   assert.equal(await textOf(page, '.closed p'), 'Игра закрыта.');
   assert.equal(await textOf(page, '.closed button'), 'Начать новую игру');
   await runClock(page, 5000);
-  await clickText(page, '.closed button');
+  // The button reloads the page: the old page's context goes with it.
+  await Promise.all([page.waitForNavigation(), clickText(page, '.closed button')]);
   await started(page);
   assert.deepEqual(await labels(page), ['Очки: 0', 'Скорость: 1', '']);
   assert.deepEqual(errors, []);
