@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/DrawnLook.h"
 #include "shell/Placement.h"
 #include "shell/WindowPlaces.h"
 #include "shell/qt/Fonts.h"
@@ -29,12 +30,11 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
     picture->setPixmap(parent.windowIcon().pixmap(element.box.width));
     return picture;
   }
-  if (element.kind == ElementKind::Label) {
+  // A caption's title is drawn, in its colours for the window active and not.
+  if (element.kind == ElementKind::Label && !FollowsActivation(element)) {
     auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
     label->setTextFormat(Qt::PlainText);
-    // Text starts at the top of its box, as the classic label draws it.
-    label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
-                        Qt::AlignTop);
+    label->setAlignment(AlignmentOf(element));
     label->setWordWrap(element.wordWrap);
     return label;
   }
@@ -49,6 +49,14 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
 }
 
 }  // namespace
+
+Qt::Alignment AlignmentOf(const ElementDesign& element) {
+  if (element.kind != ElementKind::Label) {
+    return Qt::AlignCenter;
+  }
+  // Text starts at the top of its box, as the classic label draws it.
+  return (element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+}
 
 std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                                     const MainWindowCore* core, std::optional<QPoint> origin) {
