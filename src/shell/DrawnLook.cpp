@@ -43,6 +43,9 @@ DrawnLook LookOf(const ElementDesign& element, DrawnState state, int zoom) {
   if (element.text.empty()) {
     return look;
   }
+  const bool label = element.kind == ElementKind::Label;
+  look.align = label ? element.align : TextAlign::Centre;
+  look.middle = !label;
   if (!element.enabled) {
     look.inks = {{{Zoomed(DisabledTextEtchShift, zoom), DisabledTextEtch}, {0, DisabledTextColor}}};
     look.inkCount = 2;

@@ -49,6 +49,10 @@ struct DrawnLook {
   BevelStrokes strokes{};
   std::array<TextInk, 2> inks{};  // in painting order
   std::size_t inkCount = 0;
+  // Where the text is set: a label's from the top of its box, as the classic label sets it,
+  // at its left or centred across as designed; a button's cross in the middle of its box.
+  TextAlign align = TextAlign::Left;
+  bool middle = false;
 
   std::span<const TextInk> Inks() const { return {inks.data(), inkCount}; }
 };

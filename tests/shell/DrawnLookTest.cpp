@@ -86,6 +86,24 @@ TEST(LookOfTest, CaptionFollowsItsWindowsActivation) {
   }
 }
 
+// A label's text starts at the top of its box, at its left or centred across as designed; a
+// button's cross stands in the middle of its box.
+TEST(LookOfTest, TextSetAsALabelOrAButtonSetsIt) {
+  struct Case {
+    ElementDesign element;
+    TextAlign align;
+    bool middle;
+  };
+  for (const Case& c : {Case{Part(ElementRole::CaptionText), TextAlign::Left, false},
+                        Case{AboutBoxElements[5], TextAlign::Centre, false},
+                        Case{Part(ElementRole::CloseBox), TextAlign::Centre, true}}) {
+    SCOPED_TRACE(std::string(c.element.name));
+    const DrawnLook look = LookOf(c.element, {}, 1);
+    EXPECT_EQ(look.align, c.align);
+    EXPECT_EQ(look.middle, c.middle);
+  }
+}
+
 // What a host draws again as its window's activation changes is all that looks different.
 TEST(LookOfTest, OnlyWhatFollowsActivationLooksDifferentInactive) {
   const auto same = [](const DrawnLook& a, const DrawnLook& b) {

@@ -56,7 +56,9 @@ class DrawnElement final : public Base {
     for (const BevelStroke& s : look.strokes.View()) {
       painter.fillRect(RectOf(s.box), QColor::fromRgb(s.color));
     }
-    const int align = static_cast<int>(AlignmentOf(design_).toInt());
+    const auto across = look.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const auto align =
+        static_cast<int>((across | (look.middle ? Qt::AlignVCenter : Qt::AlignTop)).toInt());
     for (const TextInk& ink : look.Inks()) {
       painter.setPen(ink.color ? QColor::fromRgb(*ink.color)
                                : this->palette().windowText().color());

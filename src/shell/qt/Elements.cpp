@@ -34,7 +34,9 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
   if (element.kind == ElementKind::Label && !FollowsActivation(element)) {
     auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(AlignmentOf(element));
+    // Text starts at the top of its box, as the classic label draws it.
+    label->setAlignment((element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
     label->setWordWrap(element.wordWrap);
     return label;
   }
@@ -49,14 +51,6 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
 }
 
 }  // namespace
-
-Qt::Alignment AlignmentOf(const ElementDesign& element) {
-  if (element.kind != ElementKind::Label) {
-    return Qt::AlignCenter;
-  }
-  // Text starts at the top of its box, as the classic label draws it.
-  return (element.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-}
 
 std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesign> elements,
                                     const MainWindowCore* core, std::optional<QPoint> origin) {

@@ -26,9 +26,6 @@ std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesi
                                     const MainWindowCore* core = nullptr,
                                     std::optional<QPoint> origin = {});
 
-// Where Qt sets an element's text in its box.
-Qt::Alignment AlignmentOf(const ElementDesign& element);
-
 // What Qt has no widget for, painted from the element's look: a panel in the window colour
 // framed by its bevels (a caption in its shade and its title, a close box with its cross, a
 // button that closes the window), the etched line over the parent's background, and a canvas
