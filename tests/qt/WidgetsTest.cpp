@@ -1,5 +1,6 @@
 // The front end's small parts: key translation, the bevels, the etched line, the surface
-// view and the drawn close box as the element builder makes them, and the fonts.
+// view, the drawn close box (the drawn frame's one button) and the caption's shade as the
+// element builder makes them, and the fonts.
 #include <QAbstractButton>
 #include <QFile>
 #include <QFontInfo>
