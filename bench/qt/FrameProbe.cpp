@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace brusko::bench {
@@ -31,7 +32,8 @@ FrameProbe::FrameProbe(QWidget& window, std::int64_t mainEntered, std::int64_t a
     : window_(window),
       mainEntered_(mainEntered),
       appReady_(appReady),
-      windowBuilt_(MonotonicNanoseconds()) {
+      windowBuilt_(MonotonicNanoseconds()),
+      quitAtFrame_(QCoreApplication::arguments().contains(QStringLiteral("--first-frame"))) {
   qApp->installEventFilter(this);
   connect(&keys_, &QTimer::timeout, this, [this] { PressNextKey(); });
 }
@@ -49,7 +51,14 @@ bool FrameProbe::eventFilter(QObject* watched, QEvent* event) {
 void FrameProbe::FrameDone() {
   frameDone_ = MonotonicNanoseconds();
   atFrame_ = ReadProcessStats();
-  keys_.start(KeyIntervalMs);
+  if (quitAtFrame_) {
+    // At once, before whatever the program does after its first frame, so that the process
+    // timed from outside is its start-up alone.
+    Finish();
+    std::_Exit(0);
+  } else {
+    keys_.start(KeyIntervalMs);
+  }
 }
 
 void FrameProbe::PressNextKey() {

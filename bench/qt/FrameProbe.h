@@ -19,7 +19,9 @@ std::int64_t MonotonicNanoseconds();
 class FrameProbe final : public QObject {
  public:
   // mainEntered is the clock read first thing in main, appReady the one read once the
-  // QApplication stands. Made just before the window is shown; quits the application when done.
+  // QApplication stands. Made just before the window is shown; quits the application when
+  // done: after two seconds of keys, or, where the program's arguments say --first-frame,
+  // exits the process at the first frame, so that its start-up can be timed from outside.
   FrameProbe(QWidget& window, std::int64_t mainEntered, std::int64_t appReady);
 
  protected:
@@ -37,6 +39,7 @@ class FrameProbe final : public QObject {
   std::int64_t firstPaint_ = 0;
   std::int64_t frameDone_ = 0;
   ProcessStats atFrame_;
+  const bool quitAtFrame_;
   QTimer keys_;
   int keysPressed_ = 0;
 };

@@ -57,14 +57,13 @@ class AboutBoxTest : public QObject {
 
 void AboutBoxTest::init() {
   form_ = std::make_unique<TForm1>(random_);
-  // Built with the main window, hidden until the menu asks for it.
-  about_ = form_->findChild<QWidget*>(QString::fromUtf8(AboutBoxName));
-  QVERIFY(about_ != nullptr);
-  QVERIFY(about_->isWindow());
-  QVERIFY(!about_->isVisible());
   testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  // Built once the main window has painted, hidden until the menu asks for it.
+  QTRY_VERIFY((about_ = form_->findChild<QWidget*>(QString::fromUtf8(AboutBoxName))) != nullptr);
+  QVERIFY(about_->isWindow());
+  QVERIFY(!about_->isVisible());
 }
 
 void AboutBoxTest::cleanup() {

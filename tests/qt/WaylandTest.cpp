@@ -291,6 +291,8 @@ void WaylandTest::initTestCase() {
   testing::HoldOffTicks(*form_);
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  // The about box is built once the main window has painted.
+  QTRY_VERIFY(form_->findChild<QWidget*>(QString::fromUtf8(AboutBoxName)) != nullptr);
   QCOMPARE(form_->devicePixelRatio(), double(Scale()));
   place_ = FindMainWindow();
   QVERIFY2(!place_.isNull(), "the main window is not on screen as Qt renders it");

@@ -5,8 +5,32 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QScreen>
+#include <map>
+#include <string>
 
 namespace brusko {
+
+namespace {
+
+// Whether Qt finds each family the windows name. Asking runs fontconfig's substitution rules,
+// which costs more than building a widget, and every element of every window asks: the
+// answers are kept for the few families there are until a face is added.
+std::map<std::string, bool, std::less<>>& FamiliesFound() {
+  static std::map<std::string, bool, std::less<>> found;
+  return found;
+}
+
+bool HasFamily(std::string_view family) {
+  auto known = FamiliesFound().find(family);
+  if (known == FamiliesFound().end()) {
+    const bool found = QFontDatabase::hasFamily(
+        QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    known = FamiliesFound().emplace(family, found).first;
+  }
+  return known->second;
+}
+
+}  // namespace
 
 void RegisterDialogFont() {
   // Fonts-wine installs its clone of the dialog face here but not where fontconfig looks.
@@ -18,6 +42,7 @@ void RegisterDialogFont() {
   const QScreen& screen = *QGuiApplication::primaryScreen();  // a placeholder if none is there
   if (screen.depth() >= 24 && screen.devicePixelRatio() <= 1.0 && QFile::exists(clone)) {
     QFontDatabase::addApplicationFont(clone);
+    FamiliesFound().clear();
   }
   // The message boxes are top-level windows, which take the application's face rather than
   // the main window's.
@@ -27,8 +52,7 @@ void RegisterDialogFont() {
 QFont FontOf(const FontDesign& design) {
   // The windows are laid out in designed pixels, which Qt zooms, so their fonts are sized in
   // pixels too: in points they would outgrow the fixed label boxes on a denser display.
-  const FontDesign face =
-      QFontDatabase::hasFamily(QString::fromUtf8(design.family)) ? design : StandInFor(design);
+  const FontDesign face = HasFamily(design.family) ? design : StandInFor(design);
   QFont font(QString::fromUtf8(face.family));
   font.setPixelSize(face.pixelHeight);
   font.setBold(face.bold);

@@ -95,8 +95,13 @@ TForm1::TForm1(RandomSource& random) : QMainWindow(nullptr, MainWindowFlags), co
   connect(&timer1_, &QTimer::timeout, this, [this] { core_.Timer1Timer(); });
   CreateMenu();
   FormCreate();
-  // Built hidden now, with the main window's icon and font set, so that it opens at once.
-  form2_ = new TForm2(this);
+}
+
+void TForm1::CreateAboutBox() {
+  // Hidden, with the main window's icon and font set, so that it opens at once.
+  if (form2_ == nullptr) {
+    form2_ = new TForm2(this);
+  }
 }
 
 void TForm1::CreateMenu() {
@@ -146,6 +151,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void TForm1::paintEvent(QPaintEvent* event) {
+  // The about box waits for the first frame, which would otherwise wait for its fonts. Built
+  // when this paint is done, it is there before any command can open it.
+  if (form2_ == nullptr) {
+    QMetaObject::invokeMethod(this, &TForm1::CreateAboutBox, Qt::QueuedConnection);
+  }
+  QMainWindow::paintEvent(event);
+}
+
 void TForm1::SetLabelText(LabelId label, std::string_view text) {
   static_cast<QLabel*>(elements_.at(IndexOfLabel(MainWindowElements, label)))
       ->setText(QString::fromUtf8(text));
@@ -183,6 +197,7 @@ void TForm1::ShowAboutBox(Point place) {
   const Box workArea = BoxOf((screen != nullptr ? screen : this->screen())->availableGeometry());
   const Box frame =
       PlaceAboutBox(1, workArea, place, [this](int) { return AboutBoxFrameSize(); }).frame;
+  CreateAboutBox();  // where no frame has been painted yet
   form2_->move(frame.left, frame.top);
   // Reports where the box's outer top-left corner was when it closed.
   OpenModal(*form2_, [this](int) { core_.AboutBoxClosed({form2_->x(), form2_->y()}); });

@@ -25,10 +25,12 @@ class TForm1 final : public QMainWindow, private FrontEnd {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void CreateMenu();
   void FormCreate();
+  void CreateAboutBox();
 
   // FrontEnd
   void StartTimer(int milliseconds) override { timer1_.start(milliseconds); }
@@ -49,7 +51,8 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   MainWindowCore core_;
   // The widgets built from MainWindowElements, in its order.
   std::vector<QWidget*> elements_;
-  // The about box, a Qt child of this window, which deletes it.
+  // The about box, a Qt child of this window, which deletes it; built hidden once the
+  // window's first frame is painted.
   TForm2* form2_ = nullptr;
 };
 
