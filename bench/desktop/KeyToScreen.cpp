@@ -19,22 +19,21 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "Desktop.h"
 
 namespace {
+
+using brusko::bench::NowMicroseconds;
+using brusko::bench::SleepMs;
 
 constexpr double OneFrameMs = 1000.0 / 60.0;
 constexpr int TickWaitMs = 1200;
@@ -45,17 +44,6 @@ constexpr int SettleMs = 30;
 constexpr int WindowWaitMs = 30000;
 // Once the window is there: time for the first frame and for the figure to come into view.
 constexpr int StartUpMs = 2500;
-
-std::int64_t NowMicroseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1000;
-}
-
-void SleepMs(int ms) {
-  const timespec pause{ms / 1000, (ms % 1000) * 1'000'000L};
-  nanosleep(&pause, nullptr);
-}
 
 class ScreenWatch {
  public:
@@ -105,49 +93,6 @@ class ScreenWatch {
   Damage damage_ = 0;
 };
 
-// The largest mapped window on the root, which is the program's main window on a display
-// without a window manager, or the compositor's or Wine's desktop window.
-std::optional<Window> LargestWindow(Display& display) {
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (XQueryTree(&display, DefaultRootWindow(&display), &root, &parent, &children, &count) == 0) {
-    return std::nullopt;
-  }
-  std::optional<Window> largest;
-  long largestArea = 100L * 100L;  // smaller ones are helpers, never the window
-  for (unsigned i = 0; i < count; ++i) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(&display, children[i], &attributes) != 0 &&
-        attributes.map_state == IsViewable && attributes.c_class == InputOutput) {
-      const long area = long{attributes.width} * attributes.height;
-      if (area >= largestArea) {
-        largestArea = area;
-        largest = children[i];
-      }
-    }
-  }
-  XFree(children);
-  return largest;
-}
-
-pid_t Start(char** argv) {
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // A group of its own, so that whatever it starts (weston, Wine's server) ends with it.
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  pid_t child = 0;
-  const int error = posix_spawnp(&child, argv[0], nullptr, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  if (error != 0) {
-    std::fprintf(stderr, "key-to-screen: cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  return child;
-}
-
 double Quantile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
@@ -172,24 +117,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   ScreenWatch screen(*display);
-  const pid_t program = Start(argv + 3);
-
-  std::optional<Window> window;
-  for (int waited = 0; !(window = LargestWindow(*display)) && waited < WindowWaitMs; waited += 50) {
-    SleepMs(50);
-  }
+  const pid_t program = brusko::bench::Start(argv + 3);
+  const std::optional<Window> window = brusko::bench::WaitForWindow(*display, WindowWaitMs);
   if (!window) {
     std::fprintf(stderr, "key-to-screen: no window appeared\n");
-    kill(-program, SIGTERM);
+    brusko::bench::Stop(program);
     return 1;
   }
   SleepMs(StartUpMs);
-  // The keys go to the window under the pointer or with the focus: give it both.
-  XWindowAttributes place;
-  XGetWindowAttributes(display, *window, &place);
-  XWarpPointer(display, None, *window, 0, 0, 0, 0, place.width / 2, place.height / 2);
-  XSetInputFocus(display, *window, RevertToPointerRoot, CurrentTime);
-  XFlush(display);
+  brusko::bench::Focus(*display, *window);
   screen.Settle();
 
   // Left and Right in turn keep the figure in the middle of the well, and each moves it.
@@ -220,8 +156,7 @@ int main(int argc, char* argv[]) {
     }
     screen.Settle();
   }
-  kill(-program, SIGTERM);
-  waitpid(program, nullptr, 0);
+  brusko::bench::Stop(program);
   XCloseDisplay(display);
 
   std::printf("keys typed %d, shown %zu, changed nothing within %d ms %d", keys, shown.size(),
