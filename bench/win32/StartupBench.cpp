@@ -1,5 +1,7 @@
-// One start of the Windows program up to its first frame: prints the processor time it took
-// and the peak memory, for the startup script to set zoom 2 beside zoom 1.
+// One start of the Windows program up to its first frame: prints the processor time it took,
+// the peak memory and the time from main to the first frame, for the startup script to set
+// zoom 2 beside zoom 1, then waits there to be ended. Wine counts processor time in 10 ms
+// ticks; the script reads Linux's own count, to the nanosecond, while the program waits.
 #include <windows.h>
 // Only after windows.h, on which it builds.
 #include <psapi.h>
@@ -29,6 +31,8 @@ double ProcessorSeconds() {
 }  // namespace
 
 int main() {
+  LARGE_INTEGER entered;
+  QueryPerformanceCounter(&entered);
   if (const std::optional<brusko::Failure> failure = brusko::TForm1::RegisterWindowClass()) {
     return brusko::Report(*failure);
   }
@@ -44,7 +48,15 @@ int main() {
   GdiFlush();
   PROCESS_MEMORY_COUNTERS memory{};
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory));
-  std::printf("%.6f %zu\n", ProcessorSeconds(),
-              static_cast<std::size_t>(memory.PeakWorkingSetSize));
+  LARGE_INTEGER framed;
+  QueryPerformanceCounter(&framed);
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  std::printf("%.6f %zu %.6f\n", ProcessorSeconds(),
+              static_cast<std::size_t>(memory.PeakWorkingSetSize),
+              static_cast<double>(framed.QuadPart - entered.QuadPart) /
+                  static_cast<double>(frequency.QuadPart));
+  std::fflush(stdout);
+  Sleep(INFINITE);
   return 0;
 }
