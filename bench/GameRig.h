@@ -61,13 +61,13 @@ void FromTheSameState(const Game& game, Act&& act) {
   act(again);
 }
 
-// Rows 17..20 full under a stack reaching row 1 whose rows each keep one hole: every one of
-// the four clearings moves everything above it.
-inline FieldMatrix WorstClearingField() {
+// Rows 17..20 full under a stack reaching row 1 whose rows each keep one hole, in column
+// 1 + (row × holeStep) mod 10: every one of the four clearings moves everything above it.
+inline FieldMatrix WorstClearingField(int holeStep = 1) {
   constexpr int FirstFullRow = FieldBottomRow - 3;
   FieldMatrix field;
   for (int row = 1; row <= FieldBottomRow; ++row) {
-    const int hole = row >= FirstFullRow ? 0 : 1 + row % FieldColumns;
+    const int hole = row >= FirstFullRow ? 0 : 1 + row * holeStep % FieldColumns;
     for (int col = 1; col <= FieldColumns; ++col) {
       if (col != hole) {
         field.At(row, col) = FigureColors[static_cast<std::size_t>((row + col) % ColorCount)];
@@ -75,6 +75,19 @@ inline FieldMatrix WorstClearingField() {
     }
   }
   return field;
+}
+
+// The worst clearing as a position set up from outside holds it: holes that wander across
+// the well, the bar of four upright in the hidden rows −3..0, a score of 0.
+inline GameState StartedClearingPosition() {
+  GameState position;
+  position.Field = WorstClearingField(7);
+  position.CurShape = BarOfFour;
+  position.CurRotation = 2;
+  position.CurCells = Figures(BarOfFour, 2);
+  position.PosY = FieldTopRow;  // the upright bar fills its box's rows 1..4
+  position.Score = 0;
+  return position;
 }
 
 // Starts the rig's game from the worst field with a score of 0: the well painted from
@@ -88,17 +101,21 @@ inline void PaintWorstFromScratch(GameRig& t, const FieldMatrix& worst) {
   t.well.TakeDamage();
 }
 
-// Starts the rig's game from the worst field and clears it once on a copy; false unless
-// that clearing scores exactly four rows.
+// Whether clearing the game's full rows, on a copy, scores exactly four rows from a score of 0.
+inline bool ClearsFourRows(const Game& game) {
+  bool four = false;
+  FromTheSameState(game, [&](Game& again) {
+    again.ClearFullLines();
+    four = again.State().Score == 40;
+  });
+  return four;
+}
+
+// Starts the rig's game from the worst field; false unless clearing it scores exactly four rows.
 inline bool SetUpWorstClearing(GameRig& t, const FieldMatrix& worst) {
   t.game.NewGame();
   PaintWorstFromScratch(t, worst);
-  bool four = false;
-  FromTheSameState(t.game, [&](Game& game) {
-    game.ClearFullLines();
-    four = game.State().Score == 40;
-  });
-  return four;
+  return ClearsFourRows(t.game);
 }
 
 // One worst clearing, from the worst field again; the well keeps what the last clearing

@@ -16,6 +16,10 @@
 namespace brusko::bench {
 namespace {
 
+// Every operation the goals speak of, clearing, drawing a cell or moving a figure, stays
+// within this many times its yardstick.
+constexpr double Goal = 1.5;
+
 double Median(std::vector<double> values) {
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
   std::nth_element(values.begin(), middle, values.end());
@@ -117,6 +121,20 @@ void BM_MoveDownToEightCellsInWell(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveDownToEightCellsInWell);
 
+// The same move against eight copies of the cell that DrawCell's yardstick copies.
+void BM_MoveDownToEightCopiesOfCellInWell(benchmark::State& state) {
+  MoveDownRig move;
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 256, Goal, [&] { move.MoveDown(); },
+      [&] {
+        for (int copy = 0; copy < 8; ++copy) {
+          copies.CopyCellInWell(10, 5);
+        }
+      });
+}
+BENCHMARK(BM_MoveDownToEightCopiesOfCellInWell);
+
 // The worst clearing against a copy of the whole well: again and again on the well the
 // last clearing left, or as a game meets it, right after the landing that filled the rows
 // on a well whose pixels were all painted since the last clearing. Fresh rounds paint the
@@ -132,11 +150,11 @@ void TimeWorstClearing(benchmark::State& state, bool fresh) {
   const auto copyWell = [&] { copies.CopyWell(); };
   if (fresh) {
     TimeAgainst(
-        state, 1, 2, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
+        state, 1, Goal, [&] { PaintWorstFromScratch(t, worst); }, [&] { t.game.ClearFullLines(); },
         copyWell);
   } else {
     TimeAgainst(
-        state, 16, 2, [&] { ClearWorstAgain(t); }, copyWell);
+        state, 16, Goal, [&] { ClearWorstAgain(t); }, copyWell);
   }
 }
 
@@ -149,6 +167,28 @@ void BM_ClearFullLinesWorstFreshToWellCopy(benchmark::State& state) {
   TimeWorstClearing(state, true);
 }
 BENCHMARK(BM_ClearFullLinesWorstFreshToWellCopy);
+
+// The worst clearing from a position started from outside, as a saved game or a test sets
+// one up: each round starts the game from it again, which paints the well from scratch, takes
+// the well's damage as a front end would, and times the one clearing that follows.
+void BM_ClearFullLinesStartedToWellCopy(benchmark::State& state) {
+  GameRig t;
+  const GameState position = StartedClearingPosition();
+  StartFromFixed(t.game, position);
+  if (!ClearsFourRows(t.game)) {
+    state.SkipWithError("the started position does not clear exactly four rows");
+    return;
+  }
+  MemoryCopies copies;
+  TimeAgainst(
+      state, 1, Goal,
+      [&] {
+        StartFromFixed(t.game, position);
+        t.well.TakeDamage();
+      },
+      [&] { t.game.ClearFullLines(); }, [&] { copies.CopyWell(); });
+}
+BENCHMARK(BM_ClearFullLinesStartedToWellCopy);
 
 // What any clearing of that well must do with its pixels, in the plainest way and on the same
 // freshly painted well: rows 1..16 four rows down in one memmove, then rows 1..4 filled.
@@ -176,9 +216,29 @@ void BM_DrawCellToCellInWell(benchmark::State& state) {
   Surface well(WellWidth, WellHeight, BackgroundColor);
   MemoryCopies copies;
   TimeAgainst(
-      state, 1024, 2, [&] { DrawCell(10, 5, clRed, well); }, [&] { copies.CopyCellInWell(10, 5); });
+      state, 1024, Goal, [&] { DrawCell(10, 5, clRed, well); },
+      [&] { copies.CopyCellInWell(10, 5); });
 }
 BENCHMARK(BM_DrawCellToCellInWell);
+
+// Cells in the colours of a game rather than one: the twelve figure colours in turn, four
+// cells of each along row 10 from column 5, against the same copy of cell (10, 5).
+void BM_DrawCellColoursToCellInWell(benchmark::State& state) {
+  constexpr int CellsOfEachColour = 4;
+  constexpr int Round = ColorCount * CellsOfEachColour;
+  Surface well(WellWidth, WellHeight, BackgroundColor);
+  MemoryCopies copies;
+  int drawn = 0;
+  TimeAgainst(
+      state, 20 * Round, Goal,
+      [&] {
+        const auto colour = static_cast<std::size_t>(drawn / CellsOfEachColour);
+        DrawCell(10, 5 + drawn % CellsOfEachColour, FigureColors[colour], well);
+        drawn = (drawn + 1) % Round;
+      },
+      [&] { copies.CopyCellInWell(10, 5); });
+}
+BENCHMARK(BM_DrawCellColoursToCellInWell);
 
 void BM_EraseCellToCellInWell(benchmark::State& state) {
   Surface well(WellWidth, WellHeight, BackgroundColor);

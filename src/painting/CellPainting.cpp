@@ -1,110 +1,52 @@
-// A block is an 11 × 11 fill framed by a silver-and-white light edge and a black shadow.
+// Whole blocks and empty cells, and the well's rows as a clearing moves and frees them.
 #include "painting/CellPainting.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+
+#include "painting/BlockPixels.h"
+#include "painting/PartialCell.h"
 
 namespace brusko {
 
 namespace {
 
-using Pixel = Surface::Pixel;
-using CellLine = std::array<Pixel, CellSize>;
-
-constexpr Pixel Silver = Surface::ToPixel(clSilver);
-constexpr Pixel White = Surface::ToPixel(clWhite);
-constexpr Pixel Black = Surface::ToPixel(clBlack);
-constexpr Pixel Background = Surface::ToPixel(BackgroundColor);
-
-// No pixel is ever 0, since every pixel's top byte is FF: 0 marks the two pixels a block
-// leaves as they were, (13, 1) and (1, 13).
-constexpr Pixel Keep = 0;
-
-// Lines 0, 1, 13 and 14 of every block, whatever its colour.
-constexpr CellLine TopLine{Silver, Silver, Silver, Silver, Silver, Silver, Silver, Silver,
-                           Silver, Silver, Silver, Silver, Silver, Silver, Silver};
-constexpr CellLine LightLine{Silver, White, White, White, White, White, White, White,
-                             White,  White, White, White, White, Keep,  Black};
-constexpr CellLine ShadowLine{Silver, Keep,  Black, Black, Black, Black, Black, Black,
-                              Black,  Black, Black, Black, Black, Black, Black};
-constexpr CellLine BottomLine{Silver, Black, Black, Black, Black, Black, Black, Black,
-                              Black,  Black, Black, Black, Black, Black, Black};
-constexpr CellLine BackgroundLine{Background, Background, Background, Background, Background,
-                                  Background, Background, Background, Background, Background,
-                                  Background, Background, Background, Background, Background};
-
-// Lines 2..12: the light edge, the face in the block's colour, the shadow.
-CellLine FaceLine(TColor color) {
-  CellLine line;
-  line.fill(Surface::ToPixel(color));
-  line[0] = Silver;
-  line[1] = White;
-  line[13] = Black;
-  line[14] = Black;
-  return line;
-}
+using namespace block;
 
 void PutPixels(Pixel* to, const Pixel* from, std::size_t count) {
   std::memcpy(to, from, count * sizeof(Pixel));
-}
-
-// Line y of the block, top down.
-const CellLine& BlockLine(int y, const CellLine& face) {
-  switch (y) {
-    case 0:
-      return TopLine;
-    case 1:
-      return LightLine;
-    case CellSize - 2:
-      return ShadowLine;
-    case CellSize - 1:
-      return BottomLine;
-    default:
-      return face;
-  }
 }
 
 }  // namespace
 
 void DrawCell(int row, int col, TColor color, Surface& surface) {
   const Box cell = CellBox(row, col);
-  if (surface.Holds(cell)) {
-    const CellLine face = FaceLine(color);
-    surface.PaintBlock(cell, [&](Pixel* line, std::ptrdiff_t stride) {
-      PutPixels(line, TopLine.data(), CellSize);
-      line += stride;
-      PutPixels(line, LightLine.data(), 13);
-      line[14] = Black;
-      for (int y = 2; y <= 12; ++y) {
-        line += stride;
-        PutPixels(line, face.data(), CellSize);
-      }
+  if (!surface.Holds(cell)) {
+    DrawPartOfCell(cell, color, surface);
+    return;
+  }
+  const Pixel face = Surface::ToPixel(color);
+  surface.PaintBlock(cell, [face](Pixel* line, std::ptrdiff_t stride) {
+    PutPixels(line, TopLine.data(), CellSize);
+    line += stride;
+    PutPixels(line, LightLine.data(), 13);
+    line[14] = Black;
+    // Stored pixel by pixel rather than copied from a face line built in memory just
+    // before, which its copies would read while its stores were still on their way.
+    for (int y = 2; y <= 12; ++y) {
       line += stride;
       line[0] = Silver;
-      PutPixels(line + 2, ShadowLine.data() + 2, 13);
-      line += stride;
-      PutPixels(line, BottomLine.data(), CellSize);
-    });
-    return;
-  }
-  // Figures enter above the well, so cells wholly off the surface are common; a cell
-  // partly on it paints the lines and columns that are.
-  const Box part = surface.Clip(cell);
-  if (part.Empty()) {
-    return;
-  }
-  const CellLine face = FaceLine(color);
-  surface.PaintBlock(part, [&](Pixel* line, std::ptrdiff_t stride) {
-    const int left = part.left - cell.left;
-    for (int y = part.top - cell.top; y < part.Bottom() - cell.top; ++y, line += stride) {
-      const CellLine& from = BlockLine(y, face);
-      for (int x = 0; x < part.width; ++x) {
-        if (const Pixel pixel = from[static_cast<std::size_t>(left + x)]; pixel != Keep) {
-          line[x] = pixel;
-        }
-      }
+      line[1] = White;
+      std::fill_n(line + 2, 11, face);
+      line[13] = Black;
+      line[14] = Black;
     }
+    line += stride;
+    line[0] = Silver;
+    PutPixels(line + 2, ShadowLine.data() + 2, 13);
+    line += stride;
+    PutPixels(line, BottomLine.data(), CellSize);
   });
 }
 

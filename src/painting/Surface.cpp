@@ -29,9 +29,25 @@ void Surface::FillRect(Box box, TColor color) {
     return;
   }
   const Pixel pixel = ToPixel(color);
-  for (int y = clipped.top; y < clipped.Bottom(); ++y) {
-    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::fill(row + clipped.left, row + clipped.Right(), pixel);
+  Pixel* const first = pixels_.data() + Index(clipped.left, clipped.top);
+  std::fill_n(first, clipped.width, pixel);
+  if (clipped.width == width_) {
+    // Whole rows follow one another, so the box is one run of pixels. A fill's stores read
+    // every cache line before they write it, where a copy of a few kilobytes writes whole
+    // lines unread: copying the filled part onto what follows, twice as much each time,
+    // fills the rows a clearing frees, or the whole well, in about three fifths of the time
+    // (bench/RESULTS.md).
+    const std::size_t total =
+        static_cast<std::size_t>(width_) * static_cast<std::size_t>(clipped.height);
+    for (std::size_t filled = static_cast<std::size_t>(width_); filled < total;) {
+      const std::size_t count = std::min(filled, total - filled);
+      std::memcpy(first + filled, first, count * sizeof(Pixel));
+      filled += count;
+    }
+  } else {
+    for (int y = 1; y < clipped.height; ++y) {
+      std::fill_n(first + Index(0, y), clipped.width, pixel);
+    }
   }
   AddDamage(clipped);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/Display.h"
 #include "painting/Geometry.h"
 #include "shell/Design.h"
 
@@ -61,6 +62,10 @@ struct DrawnFrame {
 // Whether a window's close box closes it, or is shown disabled: a box that can only be
 // answered has nothing to close it by.
 enum class Closable : std::uint8_t { Yes, No };
+// A message box with these buttons: a question must be answered, and a notice may be closed.
+constexpr Closable ClosableOf(MessageButtons buttons) {
+  return buttons == MessageButtons::YesNo ? Closable::No : Closable::Yes;
+}
 // Whether a caption holds a pause box beside its close box, as large: a touch screen has no
 // Pause key, and the page's main window offers one there.
 enum class Pausable : std::uint8_t { No, Yes };

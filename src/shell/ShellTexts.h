@@ -15,4 +15,8 @@ inline constexpr std::string_view MenuAbout = "&О программе";
 inline constexpr std::string_view AboutCaption = "О программе";
 inline constexpr std::string_view AboutButton = "ОК";  // Cyrillic О and К
 
+// What assistive technology calls a drawn caption's buttons, which show a cross and two bars.
+inline constexpr std::string_view CloseBoxSpoken = "Закрыть";
+inline constexpr std::string_view PauseBoxSpoken = "Пауза";
+
 }  // namespace brusko::texts

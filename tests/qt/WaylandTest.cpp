@@ -1,7 +1,7 @@
 // Both windows in a real Wayland session (weston, see with-weston.sh), played by keys and the
 // pointer typed into the compositor's X display and read back from what it shows there.
 #include <QApplication>
-#include <QLabel>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
@@ -318,10 +318,11 @@ void WaylandTest::windowsWearTheDrawnFrame() {
   QCOMPARE(caption.children(), (QObjectList{&Part(window, ElementRole::CaptionIcon),
                                             &Part(window, ElementRole::CaptionText),
                                             &Part(window, ElementRole::CloseBox)}));
-  const auto& text = Part<QLabel>(window, ElementRole::CaptionText);
-  QCOMPARE(text.text(), title);
-  QVERIFY2(text.sizeHint().width() <= text.width(),
-           qPrintable(QStringLiteral("%1 of %2").arg(text.sizeHint().width()).arg(text.width())));
+  const QWidget& text = Part(window, ElementRole::CaptionText);
+  QCOMPARE(text.accessibleName(), title);
+  const int titleWidth = QFontMetrics(text.font()).size(Qt::TextSingleLine, title).width();
+  QVERIFY2(titleWidth <= text.width(),
+           qPrintable(QStringLiteral("%1 of %2").arg(titleWidth).arg(text.width())));
   QVERIFY(text.geometry().right() < Part(window, ElementRole::CloseBox).geometry().left());
   QVERIFY(caption.rect().contains(text.geometry()));
   // Everything else, the menu bar and the client area or the box's panel and button, lies
@@ -509,9 +510,10 @@ void WaylandTest::questionWearsTheDrawnFrame() {
   QWidget* box = nullptr;
   QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr && box->isVisible());
   QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
-  const auto& text = Part<QLabel>(*box, ElementRole::CaptionText);
-  QCOMPARE(text.text(), QString::fromUtf8(texts::Caption));
-  QVERIFY(text.sizeHint().width() <= text.width());
+  const QWidget& text = Part(*box, ElementRole::CaptionText);
+  const QString title = QString::fromUtf8(texts::Caption);
+  QCOMPARE(text.accessibleName(), title);
+  QVERIFY(QFontMetrics(text.font()).size(Qt::TextSingleLine, title).width() <= text.width());
   const QWidget& caption = Part(*box, ElementRole::Caption);
   const QWidget& frame = Part(*box, ElementRole::Frame);
   QCOMPARE(caption.geometry(), QRect(3, 3, box->width() - 6, 19));

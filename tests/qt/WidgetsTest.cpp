@@ -1,5 +1,7 @@
 // The front end's small parts: key translation, the bevels, the etched line, the surface
-// view and the drawn close box as the element builder makes them, and the fonts.
+// view, the drawn close box (the drawn frame's one button) and the caption's shade as the
+// element builder makes them, and the fonts.
+#include <QAbstractButton>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +14,7 @@
 #include "shell/DrawnFrame.h"
 #include "shell/MainWindowCore.h"
 #include "shell/Placement.h"
+#include "shell/ShellTexts.h"
 #include "shell/null/NullFrontEnd.h"
 #include "shell/qt/Elements.h"
 #include "shell/qt/Fonts.h"
@@ -75,6 +78,8 @@ class WidgetsTest : public QObject {
   void surfaceViewShowsTheSurfaceOneToOne();
   void closeBoxIsHeldAndClickedAsAButton_data();
   void closeBoxIsHeldAndClickedAsAButton();
+  void onlyTheCloseBoxIsAButton();
+  void captionShowsTheSameRepaintedInParts();
   void dialogFontCoversTheRussianTexts();
 };
 
@@ -251,6 +256,47 @@ void WidgetsTest::closeBoxIsHeldAndClickedAsAButton() {
   QVERIFY(window.isVisible());
   QTest::mouseClick(&box, Qt::LeftButton, {}, middle);
   QCOMPARE(window.isVisible(), closable == Closable::No);
+}
+
+// To assistive technology the close box is a button named by what it does, disabled where it
+// does nothing; the frame, the caption, its title, the panels and the canvases are no buttons.
+void WidgetsTest::onlyTheCloseBoxIsAButton() {
+  NullFrontEnd frontEnd;
+  SeededRandom random(3);
+  MainWindowCore core(frontEnd, random);
+  for (const Closable closable : {Closable::Yes, Closable::No}) {
+    QWidget window;
+    const DrawnFrame frame = FrameAround("Window", {40, 40}, "Title", closable);
+    const std::vector<QWidget*> parts = BuildElements(window, frame.elements);
+    const std::vector<QWidget*> client = BuildElements(window, MainWindowElements, &core);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const auto* button = qobject_cast<QAbstractButton*>(parts[i]);
+      QCOMPARE(button != nullptr, frame.elements[i].role == ElementRole::CloseBox);
+      if (button != nullptr) {
+        QCOMPARE(button->accessibleName(), QString::fromUtf8(texts::CloseBoxSpoken));
+        QCOMPARE(button->isEnabled(), closable == Closable::Yes);
+      }
+    }
+    QVERIFY(std::ranges::none_of(
+        client, [](QWidget* widget) { return qobject_cast<QAbstractButton*>(widget) != nullptr; }));
+  }
+}
+
+// Painted again in parts, as Qt paints what a title or a close box over it uncovers, the
+// caption's shade shows the same pixels as painted whole, which a compositor shows beside.
+void WidgetsTest::captionShowsTheSameRepaintedInParts() {
+  const DrawnFrame frame = FrameAround("Window", {273, 40}, "Title");
+  QWidget window;
+  window.resize(frame.outer.width, frame.outer.height);
+  QWidget& caption =
+      *BuildElements(window, frame.elements).at(IndexOfRole(frame.elements, ElementRole::Caption));
+  const QImage whole = caption.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage parts(whole.size(), QImage::Format_RGB32);
+  parts.fill(Qt::black);
+  for (int left = 0; left < caption.width(); left += 21) {
+    caption.render(&parts, QPoint(left, 0), QRegion(left, 0, 21, caption.height()));
+  }
+  QCOMPARE(parts, whole);
 }
 
 void WidgetsTest::dialogFontCoversTheRussianTexts() {

@@ -5,6 +5,7 @@
 
 #include "game/Texts.h"
 #include "painting/CellPainting.h"
+#include "shell/DrawnLook.h"
 #include "shell/Zoom.h"
 #include "shell/page/PageLook.h"
 #include "shell/page/PageRecord.h"
@@ -112,17 +113,16 @@ std::string ElementRecord(std::span<const ElementDesign> elements, const Element
     record.Flag("inFrame", true);
   }
   // The caption's buttons show no words: assistive technology names them.
-  if (e.role == ElementRole::CloseBox) {
-    record.Text("spoken", texts::CloseBoxSpoken);
-  } else if (e.role == ElementRole::PauseBox) {
-    record.Text("spoken", texts::PauseBoxSpoken);
+  const PointerUse use = PointerUseOf(e);
+  if (use == PointerUse::ClosesWindow || use == PointerUse::Pauses) {
+    record.Text("spoken", SpokenNameOf(e));
   }
-  if (e.role == ElementRole::CloseBox) {
+  if (use == PointerUse::ClosesWindow) {
     record.Flag("enabled", e.enabled);
     if (e.enabled) {
+      const DrawnLook held = LookOf(e, {.held = true}, zoom);
       PageRecord pushed;
-      pushed.Raw("strokes", StrokeList(PlaceElement(elements, Pushed(e), zoom, measure).strokes))
-          .Number("shift", Zoomed(PushedTextShift, zoom));
+      pushed.Raw("strokes", StrokeList(held.strokes)).Number("shift", held.inks[0].shift);
       record.Raw("pushed", pushed.Json());
     }
   }

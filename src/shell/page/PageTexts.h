@@ -1,5 +1,4 @@
-// The page's own words: the captions of its message boxes' buttons, the spoken names of its
-// caption's buttons and its closing notice.
+// The page's own words: the captions of its message boxes' buttons and its closing notice.
 #pragma once
 
 #include <string_view>
@@ -9,10 +8,6 @@ namespace brusko::texts {
 inline constexpr std::string_view ButtonYes = "Да";
 inline constexpr std::string_view ButtonNo = "Нет";
 inline constexpr std::string_view ButtonOk = "ОК";  // Cyrillic О and К
-
-// What assistive technology calls the caption's buttons, which show a cross and two bars.
-inline constexpr std::string_view CloseBoxSpoken = "Закрыть";
-inline constexpr std::string_view PauseBoxSpoken = "Пауза";
 
 // A page cannot close its own tab, so Выход leaves this in place of the window.
 inline constexpr std::string_view ClosedNotice = "Игра закрыта.";

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/DrawnLook.h"
 #include "shell/Placement.h"
 #include "shell/WindowPlaces.h"
 #include "shell/qt/Fonts.h"
@@ -29,7 +30,8 @@ QWidget* CreateElement(const ElementDesign& element, QWidget& parent, const Main
     picture->setPixmap(parent.windowIcon().pixmap(element.box.width));
     return picture;
   }
-  if (element.kind == ElementKind::Label) {
+  // A caption's title is drawn, in its colours for the window active and not.
+  if (element.kind == ElementKind::Label && !FollowsActivation(element)) {
     auto* label = new QLabel(QString::fromUtf8(element.text), &parent);
     label->setTextFormat(Qt::PlainText);
     // Text starts at the top of its box, as the classic label draws it.

@@ -26,10 +26,11 @@ std::vector<QWidget*> BuildElements(QWidget& client, std::span<const ElementDesi
                                     const MainWindowCore* core = nullptr,
                                     std::optional<QPoint> origin = {});
 
-// What Qt has no widget for, painted from the element's design: a panel in the window colour
-// framed by its bevels (a caption in its shade, a close box with its cross, pushed in while
-// held down), the etched line over the parent's background, and a canvas showing core's
-// surface of its image one to one, without copying a pixel; core must outlive the widget.
+// What Qt has no widget for, painted from the element's look: a panel in the window colour
+// framed by its bevels (a caption in its shade and its title, a close box with its cross, a
+// button that closes the window), the etched line over the parent's background, and a canvas
+// showing core's surface of its image one to one, without copying a pixel; core must outlive
+// the widget.
 QWidget* NewDrawnElement(const ElementDesign& design, const MainWindowCore* core, QWidget& parent);
 
 }  // namespace brusko

@@ -9,18 +9,6 @@
 
 namespace brusko {
 
-namespace {
-
-// A caption's shade from its left end to its right, whatever its width.
-QBrush Shade(std::uint32_t start, std::uint32_t end) {
-  QLinearGradient shade(0, 0, 1, 0);
-  shade.setCoordinateMode(QGradient::ObjectMode);
-  shade.setStops({{0, QColor::fromRgb(start)}, {1, QColor::fromRgb(end)}});
-  return shade;
-}
-
-}  // namespace
-
 void DressWindow(QWidget& window, std::string_view name, std::string_view title, Size inside) {
   window.setObjectName(QString::fromUtf8(name));
   window.setWindowTitle(QString::fromUtf8(title));
@@ -55,20 +43,6 @@ void DrawFrame(QWidget& window, std::string_view name, Closable closable) {
     widget->show();
   }
   built.at(IndexOfRole(frame.elements, ElementRole::Frame))->lower();
-  // The caption's shade and title in their colours for the window active and not, between
-  // which Qt switches as the window's activation changes.
-  QWidget& caption = *built.at(IndexOfRole(frame.elements, ElementRole::Caption));
-  QPalette palette = caption.palette();
-  palette.setBrush(QPalette::Active, QPalette::Highlight,
-                   Shade(CaptionShadeStart, CaptionShadeEnd));
-  palette.setBrush(QPalette::Inactive, QPalette::Highlight,
-                   Shade(InactiveCaptionShadeStart, InactiveCaptionShadeEnd));
-  palette.setColor(QPalette::Active, QPalette::HighlightedText, QColor::fromRgb(CaptionTextColor));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   QColor::fromRgb(InactiveCaptionTextColor));
-  caption.setPalette(palette);
-  built.at(IndexOfRole(frame.elements, ElementRole::CaptionText))
-      ->setForegroundRole(QPalette::HighlightedText);
 }
 
 }  // namespace brusko

@@ -157,9 +157,10 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
       icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::Information;
   const QString title = QString::fromUtf8(caption);
   const QString message = QString::fromUtf8(text);
-  const bool question = buttons == MessageButtons::YesNo;
-  QMessageBox* box = question ? new QuestionBox(boxIcon, title, message, this)
-                              : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
+  const Closable closable = ClosableOf(buttons);
+  QMessageBox* box = closable == Closable::No
+                         ? new QuestionBox(boxIcon, title, message, this)
+                         : new QMessageBox(boxIcon, title, message, QMessageBox::Ok, this);
   box->setObjectName(QString::fromUtf8(MessageBoxName));
   const bool framed = LeaveRoomForFrame(*box);
   // A box with only OK closes with OK, however it is closed.
@@ -171,7 +172,7 @@ void TForm1::ShowMessage(std::string_view text, std::string_view caption, Messag
   });
   // Around the size the box took as it was shown.
   if (framed) {
-    DrawFrame(*box, MessageBoxName, question ? Closable::No : Closable::Yes);
+    DrawFrame(*box, MessageBoxName, closable);
   }
 }
 

@@ -11,8 +11,7 @@ namespace brusko {
 FramedMessage FrameMessage(Size room, std::string_view caption, MessageButtons buttons, int zoom,
                            Box mainWindow) {
   const Size outer = Zoomed(OuterSize(room, PageBoxFrame), zoom);
-  return {FrameAround(MessageBoxName, room, caption,
-                      buttons == MessageButtons::YesNo ? Closable::No : Closable::Yes),
+  return {FrameAround(MessageBoxName, room, caption, ClosableOf(buttons)),
           CentreOnMainWindow(mainWindow, outer)};
 }
 
