@@ -1,5 +1,21 @@
 # The Linux desktop: the Qt 6 front end, freedesktop integration and a Debian package.
 
+# Only the toolkit-free core and its tests, for an architecture whose Qt is not at hand:
+# scripts/test cross-builds them so and runs them under qemu. GoogleTest is built here from
+# the sources Debian ships, with the same compiler.
+option(BRUSKO_TOOLKIT_FREE_ONLY "Build only the toolkit-free core and its tests, without Qt" OFF)
+if(BRUSKO_TOOLKIT_FREE_ONLY)
+  if(BUILD_TESTING)
+    set(BRUSKO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build")
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${BRUSKO_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
+    add_subdirectory(tests)
+    add_subdirectory(fuzz)
+  endif()
+  return()
+endif()
+
 # Games go to their own folder, as Debian and the Filesystem Hierarchy Standard have it.
 set(BRUSKO_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the installed program, under the prefix")
 # The installed program finds Qt where the system keeps it; an install RUNPATH (Qt's

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything a release ships a second time, in another folder, later, under another
 # time zone, locale and umask, and checks that the files come out byte for byte the same:
-# the .debs against those check-deb.sh left in WORK-DIR/a, the two Windows .exe (64-bit
-# and 32-bit) against a first build of their own (when the mingw-w64 cross compilers are
-# there), and every file of the browser page with its archive against a first build of
-# their own (when emscripten and esbuild are there).
+# the .debs, amd64 and arm64, against those check-deb.sh left in WORK-DIR/a and
+# WORK-DIR/a/arm64, the two Windows .exe (64-bit and 32-bit) against a first build of their
+# own (when the mingw-w64 cross compilers are there), and every file of the browser page
+# with its archive against a first build of their own (when emscripten and esbuild are
+# there).
 # Usage: check-reproducible.sh SOURCE-DIR WORK-DIR VERSION WINDOWS(0|1) WEB(0|1)
 set -euo pipefail
 source_dir=$1 work=$2 version=$3 windows=$4 web=${5:-0}
@@ -33,9 +34,18 @@ fi
   umask 0002
   export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 LANG=C.UTF-8
   build_packages "$source_dir" "$second/brusko-$version"
+  build_arm64_packages "$source_dir" "$second/arm64/brusko-$version"
 )
 for deb in "${firsts[@]}"; do
   same "$deb" "$second/$(basename "$deb")"
+done
+arm64_debs=("$first"/arm64/*_"$version"_arm64.deb)
+if [ ! -f "${arm64_debs[0]}" ]; then
+  echo "FAIL: no arm64 packages in $first/arm64" >&2
+  failures=$((failures + 1))
+fi
+for deb in "${arm64_debs[@]}"; do
+  [ -f "$deb" ] && same "$deb" "$second/arm64/$(basename "$deb")"
 done
 
 if [ "$windows" = 1 ]; then

@@ -20,6 +20,14 @@ build_packages() {
   (cd "$tree" && quiet dpkg-buildpackage -us -uc -J2)
 }
 
+# build_arm64_packages SOURCE-DIR TREE: the arm64 .debs beside TREE, cross-built as Debian
+# cross-builds a source package; a player's build runs no tests, so none are asked for.
+build_arm64_packages() {
+  local source_dir=$1 tree=$2
+  quiet "$source_dir/scripts/export-source" "$tree"
+  (cd "$tree" && DEB_BUILD_OPTIONS=nocheck quiet dpkg-buildpackage -a arm64 -B -us -uc -J2)
+}
+
 # build_windows SOURCE-DIR TREE: the release's two .exe, as TREE/dist/brusko.exe (64-bit)
 # and TREE/dist/brusko-32bit.exe, by the same script a release uses.
 build_windows() {
