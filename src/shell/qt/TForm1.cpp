@@ -130,6 +130,8 @@ void TForm1::FormCreate() {
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
   elements_ = BuildElements(*client, MainWindowElements, &core_);
+  // Every first frame paints the well, whatever covers the window around it.
+  elements_.at(IndexOfCanvas(MainWindowElements, ImageId::Image1))->installEventFilter(this);
 
   // The window is sized by its client area, which the layout fits under the menu bar, and
   // framed on Wayland around both. There is no registry to ask for the menu bar's height
@@ -151,13 +153,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The about box waits for the first frame, which would otherwise wait for its fonts. Built
-  // when this paint is done, it is there before any command can open it.
-  if (form2_ == nullptr) {
+  // once this paint is done, it is there before any command can open it.
+  if (event->type() == QEvent::Paint) {
+    watched->removeEventFilter(this);
     QMetaObject::invokeMethod(this, &TForm1::CreateAboutBox, Qt::QueuedConnection);
   }
-  QMainWindow::paintEvent(event);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::SetLabelText(LabelId label, std::string_view text) {

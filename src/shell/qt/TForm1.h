@@ -25,7 +25,7 @@ class TForm1 final : public QMainWindow, private FrontEnd {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenu();
@@ -52,7 +52,7 @@ class TForm1 final : public QMainWindow, private FrontEnd {
   // The widgets built from MainWindowElements, in its order.
   std::vector<QWidget*> elements_;
   // The about box, a Qt child of this window, which deletes it; built hidden once the
-  // window's first frame is painted.
+  // well's canvas has painted the window's first frame.
   TForm2* form2_ = nullptr;
 };
 
